@@ -12,14 +12,14 @@ def lettering(text, x, size, anchor):
                        fill=fill, **attributes)
     return ("".join(layer(y, WHITE, **stroke(50, WHITE)) for y in (0, 10, 20)),
             "".join(layer(y, INK, **stroke(30, INK)) for y in (0, 10, 20)),
-            "".join(layer(y, PRIMARY.dark) for y in (12, 8, 4)) + layer(0, "#fff7b0") + layer(4, PRIMARY.face))
+            "".join(layer(y, PRIMARY.dark) for y in (9, 5)) + layer(0, "#fff7b0") + layer(2.5, PRIMARY.face))
 
 
 def logo():
     """The title, with the tire for its O."""
     layers = [t + rest for t, rest in zip(lettering("T", -284, 250, "end"), lettering("lvane", -92, 205, "start"))]
     tire = place(portrait("Happy"), -200, -62, 1.12, -8)
-    return place(layers[0] + circle(-200, -61, 116, WHITE) + layers[1] + layers[2] + tire, 0, 62, angle=-4)
+    return place(layers[0] + circle(-200, -61, 116, WHITE) + layers[1] + layers[2] + tire, 40, 56, angle=-4)
 
 
 def spinner():
@@ -34,18 +34,19 @@ def cloud():
 
 def pattern():
     """Tires and stars on a square that repeats both ways."""
-    tire = cut(circle(0, 0, 33, WHITE) + around(rect(-6, -40, 12, 14, 3, WHITE), 12), circle(0, 0, 20, "#000"))
-    tire += circle(0, 0, 10, WHITE)
+    tire = cut(circle(0, 0, 42, WHITE), circle(0, 0, 25, "#000") + around(line("M-2-43L2-35", 3.5, "#000"), 16))
+    tire += both_sides(ellipse(8, -7, 3.5, 5.5, WHITE)) + path("M-13 4H13A13 13 0 0 1-13 4Z", WHITE)
     prize = place(path(star(22, 11), WHITE, **stroke(8, WHITE)), angle=15)
     return place(tire, 64, 64) + place(tire, 192, 192) + place(prize, 192, 64) + place(prize, 64, 192)
 
 
-add_centred("Cover/Logo", 1000, 340, logo())
+add_centred("Cover/Logo", 960, 300, logo())
 add_icon("Cover/Spinner", spinner(), 160, "white; turn it clockwise")
 add_centred("Cover/Cloud", 496, 312, cloud())
 add("Cover/Pattern", 256, 256, pattern(), note="white on clear, repeats; lay it faintly over a colour")
 add("Cover/Sky", 8, 256, rect(0, 0, 8, 256, 0, "#1f8fff")
     + place(rect(-8, -256, 8, 256, 0, FADE_DOWN, opacity=0.6), angle=180), note="a backdrop to stretch")
 for name, tone in (("Blue", BLUE), ("Purple", REWARDED), ("Orange", PRIMARY)):
-    tile = rect(0, 0, 96, 96, 0, tone.dark) + rect(2, 2, 92, 86, 12, tone.face) + rect(9, 8, 78, 16, 8, WHITE, opacity=0.24)
+    tile = (rect(0, 0, 96, 96, 0, tone.dark) + rect(2, 2, 92, 86, 12, tone.face)
+            + rect(9, 8, 78, 16, 8, WHITE, opacity=0.24))
     add(f"Cover/Tile{name}", 96, 96, tile, (20, 24, 20, 28), "opaque squares and bars")

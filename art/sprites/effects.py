@@ -6,18 +6,13 @@ from svg import *
 SHADE = "#d5d5e2"  # the side of a white shape that is turned from the light
 
 
-def faded(body, outline, fade):
-    """A drawing whose opacity follows one of the fades across an outline."""
-    return element("mask", path(outline, fade), id="fade") + group(body, mask="url(#fade)")
-
-
 def shaded(outline, offset=3):
     return path(outline, SHADE) + clip(place(path(outline, WHITE), -offset * 0.6, -offset), outline)
 
 
 def screen_light():
     ray = path(polygon([(0, 0), polar(34, -8), polar(34, 8)]), WHITE)
-    add_icon("Effects/Rays", faded(around(ray, 12), disc(0, 0, 32), FADE_OUT), 448)
+    add_icon("Effects/Rays", masked(around(ray, 12), circle(0, 0, 32, FADE_OUT)), 448)
     add_icon("Effects/Glow", circle(0, 0, 32, FADE_OUT), 192)
     add("Effects/Vignette", 192, 192, rect(0, 0, 192, 192, 0, FADE_IN), note="stretch over the screen")
     add("Effects/Shine", 64, 8, place(both_sides(rect(0, 0, 32, 8, 0, FADE_RIGHT)), 32), note="a soft upright band")
@@ -54,20 +49,23 @@ def particles():
     for name, drawing in {
         "Puff": puff(),
         "Smoke": blur(place(puff(), scale=0.72), 3.6),
-        "Sparkle": circle(0, 0, 20, FADE_OUT, opacity=0.6) + path("M0-31Q3.5-3.5 31 0Q3.5 3.5 0 31Q-3.5 3.5-31 0Q-3.5-3.5 0-31Z", WHITE),
+        "Sparkle": (circle(0, 0, 20, FADE_OUT, opacity=0.6)
+                    + path("M0-31Q3.5-3.5 31 0Q3.5 3.5 0 31Q-3.5 3.5-31 0Q-3.5-3.5 0-31Z", WHITE)),
         "Flame": shaded(flame, 4),
     }.items():
         add_icon(f"Effects/{name}", drawing)
     add_icon("Effects/ShockRing", circle(0, 0, 29, "none", **stroke(3, WHITE)) + circle(0, 0, 29, FADE_IN), 192)
     add_icon("Effects/Burst", burst(), 256, "in colour")
-    add_centred("Effects/Spark", 128, 32, blur(path("M-58 0L40-9Q58-9 58 0T40 9Z", WHITE), 1.2), note="flies to the right")
+    add_centred("Effects/Spark", 128, 32, blur(path("M-58 0L40-9Q58-9 58 0T40 9Z", WHITE), 1.2),
+                note="flies to the right")
     add_centred("Effects/SpeedLine", 256, 16, path("M-126 0L60-6L126 0L60 6Z", WHITE), note="flies to the right")
 
 
 def trails():
     lugs = "".join(path(f"M{x} 5l14 0l13 24h-14ZM{x + 16} 59l14 0l13-24h-14Z", WHITE, **stroke(3, WHITE))
                    for x in (-64, -32, 0, 32, 64))
-    add("Effects/TreadMark", 64, 64, rect(0, 4, 64, 56, 0, WHITE, opacity=0.3) + lugs, note="repeats from left to right")
+    add("Effects/TreadMark", 64, 64, rect(0, 4, 64, 56, 0, WHITE, opacity=0.3) + lugs,
+        note="repeats from left to right")
     half = rect(0, 0, 64, 32, 0, FADE_DOWN)
     add_centred("Effects/Trail", 64, 64, around(place(half, -32), 2), note="repeats from left to right")
 

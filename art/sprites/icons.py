@@ -8,14 +8,14 @@ def rounded(outline, tone, rounding=5, lip=3):
     """A bevelled polygon with soft corners."""
     def grown(colour, extra=0):
         return path(outline, colour, **stroke(rounding + extra, colour))
-    face = cut(rect(-32, -32, 64, 64, 0, tone.face), cut(rect(-40, -40, 80, 80, 0, "#000"), grown("#000")))
-    outside = cut(rect(-40, -40, 80, 80, 0, "#000"), place(grown("#000"), y=-lip))
-    return place(grown(INK, 6), y=2) + grown(INK, 6) + grown(tone.dark) + cut(face, outside)
+    face = masked(masked(rect(-32, -32, 64, 64, 0, tone.face), grown(WHITE)), place(grown(WHITE), y=-lip))
+    return place(grown(INK, 6), y=2) + grown(INK, 6) + grown(tone.dark) + face
 
 
 def coin():
     emblem = star(12.5, 6.4)
-    return (bevelled(disc(0, -1, 26), GOLD, 2, 6.5) + circle(0, -1.5, 19.5, "#d9730a") + circle(0, -0.7, 18.7, "#f7960f")
+    return (bevelled(disc(0, -1, 26), GOLD, 2, 6.5) + circle(0, -1.5, 19.5, "#d9730a")
+            + circle(0, -0.7, 18.7, "#f7960f")
             + place(path(emblem, "#c96400", **stroke(4, "#c96400")), y=2)
             + place(path(emblem, "#fff7b0", **stroke(4, "#fff7b0")), y=-0.5)
             + shine("M-20.5-11A23 23 0 0 1-9-22", 2.6))
@@ -32,7 +32,8 @@ def coin_stack():
 
 def gem():
     return (inked("M-15-21H15L27-6L0 25L-27-6Z", REWARDED.base) + path("M-15-21H15L27-6H-27Z", REWARDED.light)
-            + path("M0-21L11-6H-11Z", "#f6c4ff") + path("M-11-6H11L0 25Z", "#c456ff") + path("M11-6H27L0 25Z", REWARDED.dark)
+            + path("M0-21L11-6H-11Z", "#f6c4ff") + path("M-11-6H11L0 25Z", "#c456ff")
+            + path("M11-6H27L0 25Z", REWARDED.dark)
             + shine("M-20-9L-14-17", 2.6))
 
 
@@ -48,7 +49,8 @@ def heart():
 
 
 def weight():
-    return (inked_line("M-12-5C-21-32 21-32 12-5", 6, SNOW.dark) + bevelled("M-13 26C-33 11-22-13 0-13C22-13 33 11 13 26Z", STEEL, 4)
+    return (inked_line("M-12-5C-21-32 21-32 12-5", 6, SNOW.dark)
+            + bevelled("M-13 26C-33 11-22-13 0-13C22-13 33 11 13 26Z", STEEL, 4)
             + line("M-7 3L0 9L7 3M-7 10L0 16L7 10", 3.4, WHITE) + shine("M-17 3Q-15-4-9-7", 3))
 
 
@@ -71,7 +73,8 @@ def shop():
     awning = "M-21-24H21L27-6A6.75 6.75 0 0 1 13.5-6A6.75 6.75 0 0 1 0-6A6.75 6.75 0 0 1-13.5-6A6.75 6.75 0 0 1-27-6Z"
     stripes = path("M-10.5-24H0V4H-13.5V-6ZM10.5-24H21L30-6V4H13.5V-6Z", WHITE)
     return (bevelled(box(-21, -6, 42, 31, 3), CREAM) + rect(-15, 8, 11, 17, 2, PRIMARY.base, **stroke(2, INK))
-            + rect(2, 8, 13, 9, 2, BLUE.light, **stroke(2, INK)) + inked(awning, DANGER.face, drop=0) + clip(stripes, awning))
+            + rect(2, 8, 13, 9, 2, BLUE.light, **stroke(2, INK)) + inked(awning, DANGER.face, drop=0)
+            + clip(stripes, awning))
 
 
 def trophy():
@@ -89,16 +92,18 @@ def crown():
 def community():
     back = "M2-8H16Q27-8 27 3V8Q27 16 21 18L23 26L12 19H2Q-8 19-8 8V3Q-8-8 2-8Z"
     front = "M-14-25H4Q17-25 17-12V-5Q17 8 4 8H-10L-22 17L-20 7Q-27 4-27-5V-12Q-27-25-14-25Z"
-    return bevelled(back, PRIMARY) + bevelled(front, SNOW) + "".join(circle(x, -9, 3.3, BLUE.base) for x in (-15, -5, 5))
+    return (bevelled(back, PRIMARY) + bevelled(front, SNOW)
+            + "".join(circle(x, -9, 3.3, BLUE.base) for x in (-15, -5, 5)))
 
 
 def ad_badge():
-    return bevelled(box(-27, -20, 54, 39, 9), SNOW) + path("M-6-10L9-2L-6 6Z", REWARDED.base, **stroke(5, REWARDED.base))
+    return (bevelled(box(-27, -20, 54, 39, 9), SNOW)
+            + path("M-6-10L9-2L-6 6Z", REWARDED.base, **stroke(5, REWARDED.base)))
 
 
 def flag():
     cloth = "M-17-23Q-6-28 3-23T24-23V5Q13 10 3 5T-17 5Z"
-    squares = "".join(path(box(-17 + 10.25 * column, -32.5 + 9.4 * row + (0.8 if column > 1 else -1) + 9.5, 10.25, 9.4), INK)
+    squares = "".join(rect(-17 + 10.25 * column, (-22 if column > 1 else -24) + 9.4 * row, 10.25, 9.4, 0, INK)
                       for column in range(4) for row in range(-1, 4) if (column + row) % 2)
     return (inked(cloth, WHITE) + clip(squares, cloth) + line(cloth, 1.2, WHITE)
             + inked_line("M-19 25V-24", 4.5, GOLD.base, 5))
@@ -111,7 +116,8 @@ CROSS = "M-16-17L16 15M16-17L-16 15"
 def gear():
     teeth = polygon(polar(radius, 45 * i + offset) for i in range(8)
                     for radius, offset in ((17.5, -14), (24.5, -8), (24.5, 8), (17.5, 14)))
-    return cut(place(rounded(teeth, SNOW, 3), y=-1), circle(0, -1, 5.5, "#000")) + circle(0, -1, 7, "none", **stroke(3.4, INK))
+    return (cut(place(rounded(teeth, SNOW, 3), y=-1), circle(0, -1, 5.5, "#000"))
+            + circle(0, -1, 7, "none", **stroke(3.4, INK)))
 
 
 def speaker():
@@ -146,7 +152,8 @@ def steer_arrow():
 
 
 def drift_arrow():
-    return rounded("M26-9L7-25V-17C-16-17-26 0-24 24H-9C-10 8-5-1 7-1V7Z", PRIMARY, 3) + shine("M-18 5Q-15-7-4-11", 2.6, 0.7)
+    return (rounded("M26-9L7-25V-17C-16-17-26 0-24 24H-9C-10 8-5-1 7-1V7Z", PRIMARY, 3)
+            + shine("M-18 5Q-15-7-4-11", 2.6, 0.7))
 
 
 def objects():

@@ -39,10 +39,11 @@ def gifts():
         closed = gift_box(tone, 0) + rect(-20, 2, 40, 4, 0, INK, opacity=0.25) + lid(tone)
         add_icon(f"Icons/Gift{name}", closed, 160)
         inside = inked("M-20 6L-14-2H14L20 6Z", tone.dark, 5, 0) + ellipse(0, 4, 13, 4, GOLD.light)
-        add_icon(f"Icons/Gift{name}Open", place(lid(tone), 9, -10, 0.74, 24) + inside + gift_box(tone, 7), 160)
+        add_icon(f"Icons/Gift{name}Open", place(lid(tone), 6, -8, 0.8, 18) + inside + gift_box(tone, 7), 160)
 
 
 marks()
 gifts()
-add("Widgets/Callout", 168, 76, inked_line("M18 56H84L126 14H156", 7, WHITE, 9, 0) + inked(disc(18, 56, 10), WHITE, 10, 0),
+add("Widgets/Callout", 168, 76, inked_line("M18 56H84L126 14H156", 7, WHITE, 9, 0)
+    + inked(disc(18, 56, 10), WHITE, 10, 0),
     note="from the dot at the tire (lower left) to the speedometer")

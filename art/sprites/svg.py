@@ -66,10 +66,15 @@ def clip(body, outline):
     return element("clipPath", path(outline, "#000"), id=name) + group(body, clip_path=f"url(#{name})")
 
 
+def masked(body, mask):
+    """The drawing, as opaque at each point as `mask` is white."""
+    name = _identifier(mask)
+    return element("mask", mask, id=name) + group(body, mask=f"url(#{name})")
+
+
 def cut(body, holes):
     """The drawing with everything that is painted black in `holes` removed."""
-    name = _identifier(holes)
-    return element("mask", rect(-999, -999, 1998, 1998, 0, "#fff") + holes, id=name) + group(body, mask=f"url(#{name})")
+    return masked(body, rect(-999, -999, 1998, 1998, 0, "#fff") + holes)
 
 
 def blur(body, radius):

@@ -48,7 +48,8 @@ def panels():
     well = box(0, 0, 80, 80, 28)
     add("Widgets/Inset", 80, 80, path(well, "#e6c79b") + clip(rect(0, 6, 80, 80, 28, "#f7e2b8"), well),
         (34, 34, 34, 36), "a sunken row or well on a Card or Window")
-    add("Widgets/InsetDark", 80, 80, rect(0, 0, 80, 80, 32, INK), (34, 34, 34, 34), "a well on a Panel; multiplier tray")
+    add("Widgets/InsetDark", 80, 80, rect(0, 0, 80, 80, 32, INK), (34, 34, 34, 34),
+        "a well on a Panel; multiplier tray")
 
     frame, inside = framed(112, 92, 38, shadow=0)
     pill = frame + rect(*inside, DARK.base) + rect(24, 15, 64, 24, 12, WHITE, opacity=0.12)
@@ -73,10 +74,15 @@ def groove(width, height, colour, shade):
 
 
 def bars():
-    add("Widgets/BarTrack", 80, 60, groove(80, 60, GROOVE, "#46399c"), (32, 29, 32, 29), "fills lie 8 in from every side")
+    add("Widgets/BarTrack", 80, 60, groove(80, 60, GROOVE, "#46399c"), (32, 29, 32, 29),
+        "fills lie 8 in from every side")
     for name, tone in FILL_TONES.items():
         fill = rect(0, 0, 64, 44, 22, tone.face) + rect(12, 5, 40, 12, 6, WHITE, opacity=0.5)
         add(f"Widgets/BarFill{name}", 64, 44, fill, (24, 21, 24, 21))
+    for name, tone in FILL_TONES.items():
+        fill = rect(0, 0, 512, 44, 22, tone.face) + rect(12, 5, 488, 12, 6, WHITE, opacity=0.5)
+        add(f"Widgets/BarLong{name}", 512, 44, fill,
+            note="for an image that is revealed by its fill amount, not sliced")
 
 
 def controls():
@@ -90,7 +96,8 @@ def controls():
 
     arrow = path("M-17-104L0-124L17-104Z", WHITE, **stroke(8, WHITE), opacity=0.9)
     base = circle(0, 0, 148, INK, opacity=0.3) + circle(0, 0, 148, "none", **stroke(16, INK), opacity=0.55)
-    add_centred("Widgets/JoystickBase", 320, 320, base + circle(0, 0, 148, "none", **stroke(8, WHITE)) + around(arrow, 4))
+    add_centred("Widgets/JoystickBase", 320, 320, base + circle(0, 0, 148, "none", **stroke(8, WHITE))
+                + around(arrow, 4))
     add("Widgets/JoystickKnob", 152, 160, slab(152, 160, 68, PRIMARY, 12, shadow=8))
 
 
@@ -111,7 +118,7 @@ def ribbon(tone):
 
 def ribbons():
     for name, tone in (("Red", DANGER), ("Green", CONFIRM), ("Gold", PRIMARY), ("Purple", REWARDED)):
-        add_centred(f"Widgets/Ribbon{name}", 900, 236, place(ribbon(tone), y=6), 1.7,
+        add_centred(f"Widgets/Ribbon{name}", 900, 244, place(ribbon(tone), y=6), 1.7,
                     "keep its proportions; text within 640×160, 10 above the centre")
 
 
