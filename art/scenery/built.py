@@ -13,7 +13,7 @@ DOOR = "6b3a20"
 
 def fence(name, tones, posts=2, snowy=False):
     """A section along the front axis, centred on the origin, whose rails meet those of its neighbours."""
-    prop = Prop(name)
+    prop = Prop(name, skyward=1.1)
     paint = rising(*tones, -0.1, 0.95)
     sides, radius = (4, 0.17) if posts == 2 else (3, 0.15)
     for i in range(posts):
@@ -54,11 +54,13 @@ def draw_house(prop, gable, depth, wall, roof, snowy=False):
                 prop.box((half_width, end * depth / 2, eaves / 2 - 0.75), (0.35, 0.35, eaves + 1.5), TRIM, omit=("-z", "+z"))
             for (x0, z0), (x1, z1) in zip(gable, gable[1:]):
                 overhang = 0.7 if z0 == eaves else 0.1
+                # Slabs that overlap differ a little in depth, so that their ends never share a plane.
+                reach = depth + 1.1 + z0 * 0.02 + (0.06 if yaw else 0)
                 length = hypot(x1 - x0, z1 - z0) + overhang + 0.1
                 with prop.at((x1, 0, z1), (0, degrees(atan2(z1 - z0, x0 - x1)), 0)):
-                    prop.box((length / 2 - 0.1, 0, 0.1), (length, depth + 1.1 + z0 * 0.01 + yaw * 1e-4, 0.3), roof, omit=())
+                    prop.box((length / 2 - 0.1, 0, 0.1), (length, reach, 0.3), roof, omit=())
                     if snowy:
-                        prop.box((length / 2 - 0.22, 0, 0.5), (length + 0.45, depth + 1.4 + yaw * 2e-4, 0.5),
+                        prop.box((length / 2 - 0.22, 0, 0.5), (length + 0.45, reach + 0.3, 0.5),
                                  rising(SNOW_SHADE, SNOW, 0.25, 0.7), omit=())
 
 

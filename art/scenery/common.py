@@ -7,12 +7,12 @@ STEEL = rising("8f96b8", "dfe6f7", 0, 1)
 RED = "ff4d3d"
 WHITE = "ffffff"
 INK = "22184a"
-SKYWARD = (0, -0.45, 0.9)
+MARKING_NORMAL = (0, -0.45, 0.9)
 
 
 def draw_marking(prop, outline, y, colour):
     """A sign's face. Its normals lean towards the sky, so that it stays bright whichever way the road turns."""
-    prop.face([(x, y, z) for x, z in outline], colour, [SKYWARD] * len(outline))
+    prop.face([(x, y, z) for x, z in outline], colour, [MARKING_NORMAL] * len(outline))
 
 
 def bend_sign(name, direction):
@@ -49,13 +49,13 @@ def signpost():
 
 
 def marker_post():
-    prop = Prop("MarkerPost")
+    prop = Prop("MarkerPost", skyward=1.1)
     prop.lathe([(0.13, -0.3), (0.13, 0.65), (0.13, 0.9), (0.13, 1.05), (0, 1.12)], 4, [WHITE, RED, WHITE, WHITE])
     return prop
 
 
 def guard_rail():
-    prop = Prop("GuardRail")
+    prop = Prop("GuardRail", skyward=1.1)
     for y in (-1, 1):
         prop.box((0, y, 0.25), (0.14, 0.18, 1.3), STEEL)
         prop.box((0, y, 0.62), (0.24, built.FENCE_LENGTH / 2, 0.38), RED if y < 0 else WHITE, omit=built.RAIL_ENDS)

@@ -25,7 +25,7 @@ def draw_saguaro(prop, height, arms, far):
     if far:
         prop.lathe([(0.55, -0.5), (0.55, height - 0.35), (0, height)], 3, paint, soft=1)
         for side, z, length in arms:
-            prop.tube([((0, 0, z - 0.1), 0), ((side * 1.1, 0, z), 0.42), ((side * 1.2, 0, z + length + 0.6), 0)], 3, paint, soft=1)
+            prop.tube([((0, 0, z - 0.1), 0), ((side * 1.15, 0, z + 0.1), 0.5), ((side * 1.2, 0, z + length + 0.8), 0)], 3, paint, soft=1)
         return
     prop.lathe([(0.42, -0.5), (0.52, height - 0.7), (0.36, height - 0.18), (0, height)], 8, paint, soft=0.35, mottle=0.07)
     for side, z, length in arms:
@@ -130,18 +130,18 @@ def oasis():
 
 
 def rock_arch():
-    """Stands across the road, which runs along the front axis. Clear for 11 m to either side and 9 m up."""
+    """Stands across the road, which runs along the front axis. Clear for 11 m to either side and 13 m up."""
     prop = Prop("RockArch")
-    pillar = [(1.45, -0.25), (1.1, 0.14), (0.95, 0.22), (0.92, 0.42), (0.78, 0.48), (0.82, 0.66), (1.05, 0.74), (1.45, 0.98), (0, 1)]
+    pillar = [(1.3, -0.2), (1.08, 0.12), (0.95, 0.19), (0.93, 0.38), (0.82, 0.44), (0.88, 0.62), (1.15, 0.74), (1.5, 0.98), (0, 1)]
     lintel = [(0, 0.12), (0.72, 0), (0.93, 0.28), (1, 0.36), (0.98, 0.66), (0.84, 0.72), (0.76, 1), (0, 1.06)]
     for side in (-1, 1):
-        with prop.at((side * 16.4, 0, 0), (0, -side * 3, side * 20), (3.9, 4.3, 14)):
+        with prop.at((side * 17.8, 0, 0), (0, -side * 5, side * 20), (5, 4.6, 18)):
             nature.draw_strata(prop, pillar, 8, STRATA, rough=0.1)
-        for position, radius in (((side * 21.5, -3, 0), 2.8), ((side * 15, -6, 0), 1.7), ((side * 17, 6, 0), 2.1)):
+        for position, radius in (((side * 24, -3, 0), 2.8), ((side * 16, -6.5, 0), 1.7), ((side * 17, 6, 0), 2.1)):
             nature.draw_mound(prop, position, radius, radius, rising(*RED_ROCK, -0.5, radius))
-    with prop.at((0, 0, 12), (0, 2, 0), (24, 7, 5.6)):
+    with prop.at((0, 0, 15), (0, 2, 0), (26, 9, 8)):
         nature.draw_strata(prop, lintel, 12, STRATA[1:], rough=0.07)
-    with prop.at((-9, 0, 17.6), scale=(4, 2.8, 3)):
+    with prop.at((-9, 0, 21), scale=(7, 4.5, 5)):
         nature.draw_strata(prop, MESA[4:5] + MESA[6:], 6, STRATA[4:])
     return prop
 
@@ -174,7 +174,7 @@ def wind_pump():
 
 
 def wind_pump_wheel():
-    prop = Prop("WindPumpWheel")
+    prop = Prop("WindPumpWheel", skyward=0)
     prop.tube([((0, 0.1, 0), 0.55), ((0, -0.35, 0), 0)], 6, "ff4d3d")
     for blade in range(12):
         with prop.at(degrees=(0, blade * 30, 0)):

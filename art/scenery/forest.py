@@ -18,7 +18,7 @@ STONE = ("6f74a8", "c3c6e6")
 WOOD = ("8a4f30", "d9994f")
 WINDMILL_HUB = (0, -3.9, 12.4)
 
-ROUND_CROWN = (((0, 0, 4.7), 2.05, 50), ((1.5, -0.45, 3.4), 1.45, 26), ((-1.45, -0.6, 3.5), 1.5, 26), ((0, 1.4, 3.4), 1.45, 24))
+ROUND_CROWN = (((0, 0, 4.7), 2.05, 48), ((1.5, -0.45, 3.4), 1.45, 26), ((-1.45, -0.6, 3.5), 1.5, 24), ((0, 1.4, 3.4), 1.45, 24))
 TALL_CROWN = (((0, 0, 5.6), (1.5, 1.5, 2.9), 52), ((0.75, -0.3, 3.6), (1.2, 1.2, 1.6), 28), ((-0.7, 0.3, 4), (1.2, 1.2, 1.7), 28))
 
 
@@ -27,8 +27,8 @@ def leafy_tree(name, tones, tall=False):
         paint = rising(*tones, -0.85, 0.75)
         if far:
             prop.lathe([(0.5, -0.5), (0, 5)], 3, "8a4f30")
-            centre, size = ((0, 0, 5.1), (1.95, 1.95, 3.6)) if tall else ((0, 0, 4.2), (2.9, 2.9, 2.6))
-            prop.blob(centre, size, 20, paint, rough=0.03, soft=1)
+            centre, size = ((0, 0, 5.1), (1.85, 1.85, 3.4)) if tall else ((0, 0, 4.2), (2.7, 2.7, 2.45))
+            nature.draw_distant_crown(prop, centre, size, paint)
             return
         prop.lathe([(0.62, -0.5), (0.33, 0.7), (0.27, 3.4)], 4, nature.BARK, soft=0.8)
         for centre, size, triangles in TALL_CROWN if tall else ROUND_CROWN:
@@ -53,10 +53,9 @@ def flowers(name, petals, heart="ffb21e"):
         with prop.at(position, (0, 0, i * 90 + 20)):
             prop.leaf([(-0.07, 0, -0.08), (0.07, 0, -0.08), (0, 0.02, height)], "2f9e44")
             with prop.at((0, 0, height), (38, 0, 0)):
-                up = [(0, 0.6, 0.8)]
                 for phase in (0, 0.5):
                     prop.leaf(circle(0.22, 0, 3, phase), petals)
-                prop.face(circle(0.08, 0.02, 5), heart, up * 5)
+                prop.face(circle(0.08, 0.02, 5), heart)
     nature.draw_blades(prop, ("2f9e44", "8fe345"), 5, 0.4, lean=1.2, width=0.12)
     return prop
 
@@ -104,7 +103,7 @@ def cliff():
 
 
 def windmill():
-    prop = Prop("Windmill")
+    prop = Prop("Windmill", skyward=0.5)
     plaster = rising("ecd3b0", "fffaf0", 1, 8)
     profile = [(4.3, -2), (4.1, 1.2), (3.8, 1.3), (3.25, 5.6), (4.5, 5.9), (4.5, 6.2), (3.15, 6.2), (2.5, 11.4), (3.2, 11.3), (2.5, 13.8), (0, 16.2)]
     prop.lathe(profile, 10, [STONE[0], STONE[1], plaster, WOOD[0], WOOD[1], WOOD[1], plaster, "a82a2a", "f0443a", "ff5a47"], soft=0.3)
@@ -120,7 +119,7 @@ def windmill():
 
 
 def windmill_sails():
-    prop = Prop("WindmillSails")
+    prop = Prop("WindmillSails", skyward=0)
     prop.tube([((0, 0.2, 0), 0.7), ((0, -0.45, 0), 0.6), ((0, -0.8, 0), 0)], 8, "f0443a")
     for blade in range(4):
         with prop.at((0, -0.1, 0), (0, blade * 90 + 28, 0)), prop.at(degrees=(6, 0, 0)):
@@ -181,8 +180,8 @@ def backdrop():
     ring.peaks(432, 22, 62, ("7fa8e6", "aacdf5"), ("cfe0fb", "ffffff"), FOG)
     ring.hills(420, 12, 30, "86cfc4", FOG)
     ring.hills(410, 5, 17, "8fd99a", mix(GRASS[1], FOG, 0.7))
-    ring.tree_line(396, 400, 3, 8, ("62bda8", "86d3a6"), FOG)
-    ring.tree_line(385, 440, -2, 8, ("4fb397", "85d48a"), FOG)
+    ring.tree_line(396, 480, 6, 8, ("4fb0a2", "72c9a0"), FOG)
+    ring.tree_line(385, 560, 1, 8, ("38a58c", "74cc80"), FOG)
     ring.skirt(mix(GRASS[0], FOG, 0.66), FOG)
     return ring
 
@@ -202,7 +201,7 @@ def props():
         *nature.rock("Rock", STONE, (1.2, 1, 1.2)),
         *nature.rock("Boulder", STONE, (2.6, 2.1, 2.8), cap="7fd445"),
         nature.grove("GrovePines", [fir, fir, larch] * 4 + [fir]),
-        nature.grove("GroveMixed", [fir, leaf, larch, fir, lime, fir, larch, fir, fir], 12),
+        nature.grove("GroveMixed", [fir, leaf, larch, fir, lime, fir, larch, fir, fir, larch], 12),
         nature.grove("GroveAutumn", [fir, amber, larch, lime, fir, fir, amber, larch, fir], 12),
         nature.bush("Bush", LEAF),
         nature.bush("BushDark", FIR, size=1.3),

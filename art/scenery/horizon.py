@@ -46,7 +46,7 @@ class Ring(Prop):
             half = (top + 6) * 0.36
             colour = mix(*tones, self.random.random())
             self.cutout([(x - half, -6), (x + half, -6), (x, top)], distance + i % 4 * 1.5,
-                        [mix(colour, haze, 0.35), mix(colour, haze, 0.6), tip or colour])
+                        [mix(colour, haze, 0.1), mix(colour, haze, 0.45), tip or colour])
 
     def peaks(self, distance, count, height, rock, snow, haze, snow_line=0.6):
         """Faceted mountains. `rock` and `snow` are (shaded, sunlit) pairs."""

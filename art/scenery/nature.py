@@ -16,7 +16,7 @@ TREE_SWAY = 0.6
 
 def with_far(name, draw, sway=TREE_SWAY):
     """A prop and its cheap stand-in, from `draw(prop, far)`."""
-    pair = [Prop(name, sway), Prop(name + "Far", sway, seed=name)]
+    pair = [Prop(name, sway, skyward=0.4), Prop(name + "Far", sway, skyward=0.4, seed=name)]
     draw(pair[0], False)
     draw(pair[1], True)
     return pair
@@ -36,18 +36,18 @@ def draw_boughs(prop, tones, height, radius, tiers, sides, snowy=False, foot=0.1
         bottom, rise = height * foot + tier * step, step * (1.6 if share == 1 else 1.85)
         reach = radius * (1 - 0.72 * tier / (tiers - 0.3))
 
-        def cone(width, base, tip, paint, soft):
-            rim = circle(width, bottom + base * rise, sides, tier * 0.5 + 0.2)
+        def cone(width, base, tip, paint, **finish):
+            rim = circle(width, bottom + base * rise, sides, tier * (0.5 if ragged or not snowy else 0.1))
             if ragged:
                 for notch in rim[::2]:
                     notch.xy *= 0.85
                     notch.z += rise * 0.11
-            prop.loft([rim, [Vector((0, 0, bottom + tip * rise))]], paint, soft=soft, mottle=0.03 * ragged)
+            prop.loft([rim, [Vector((0, 0, bottom + tip * rise))]], paint, **finish)
 
         bright, dark = mix(*tones, 0.62 + 0.38 * share), mix(*tones, 0.55 * share - 0.1)
-        cone(reach, 0, 1, rising(bright, dark, bottom, bottom + rise * 0.8), 0.25)
+        cone(reach, 0, 1, rising(bright, dark, bottom, bottom + rise * 0.8), soft=0.25 if ragged else 1, mottle=0.03 if ragged else 0)
         if snowy:
-            cone(reach * 0.8, 0.3, 1.1, SNOW, 0.5)
+            cone(reach * (0.8 if ragged else 0.7), 0.3 if ragged else 0.37, 1.06, SNOW, soft=1)
 
 
 def pine(name, tones, height, radius, tiers=4, snowy=False):
@@ -63,6 +63,12 @@ def pine(name, tones, height, radius, tiers=4, snowy=False):
     return with_far(name, draw)
 
 
+def draw_distant_crown(prop, centre, size, paint):
+    """The roundest that 20 triangles get. Like a blob's, `paint` sees a sphere of radius 1."""
+    with prop.at(centre, scale=size):
+        prop.loft([circle(0, -0.85, 1), circle(1, -0.45, 5), circle(0.85, 0.55, 5, -0.5), circle(0, 1, 1)], paint, soft=1)
+
+
 def draw_distant_pine(prop, tones, snowy=False):
     """A 9 m conifer of 12 triangles (16 under snow) for groves and hillsides."""
     draw_boughs(prop, tones, 9.5, 3.3, 2 if snowy else 3, 4, snowy, foot=-0.05)
@@ -70,7 +76,7 @@ def draw_distant_pine(prop, tones, snowy=False):
 
 def grove(name, plants, radius=14):
     """A stand of distant plants, each given as a function that draws it at the origin."""
-    prop = Prop(name)
+    prop = Prop(name, skyward=0.4)
     for draw, position in zip(plants, spread(prop, len(plants), radius)):
         with prop.at(position - Vector((0, 0, 0.3)), (0, 0, prop.random.uniform(0, 360)), 1.2 * prop.vary(0.22)):
             draw(prop)
@@ -81,11 +87,11 @@ def hill(name, tones, radius, height, plants=()):
     """A dome with a deep skirt, optionally planted."""
     prop = Prop(name)
     profile = [(1.15, -0.3), (0.8, 0.42), (0.55, 0.76), (0.28, 0.95), (0, 1)]
-    prop.lathe([(r * radius, z * height) for r, z in profile], 10, rising(*tones, 0, height), rough=0.1, soft=0.75)
+    prop.lathe([(r * radius, z * height) for r, z in profile], 10, rising(*tones, 0, height), rough=0.1, soft=1)
     for draw, position in zip(plants, spread(prop, len(plants), 0.62)):
         position.z = (0.97 - position.length_squared) * height
         position.xy *= radius
-        with prop.at(position, (0, 0, prop.random.uniform(0, 360)), prop.vary(0.2)):
+        with prop.at(position, (0, 0, prop.random.uniform(0, 360)), 1.35 * prop.vary(0.2)):
             draw(prop)
     return prop
 
@@ -93,12 +99,12 @@ def hill(name, tones, radius, height, plants=()):
 def draw_mound(prop, centre, radius, height, paint, sides=6, **finish):
     """A low dome of 3 x `sides` triangles, open underneath."""
     with prop.at(centre, (0, 0, prop.random.uniform(0, 360))):
-        rings = [circle(radius, -0.25 * height, sides), circle(radius * 0.78, height * 0.66, sides, 0.3), circle(0, height, 1)]
+        rings = [circle(radius, -0.25 * height, sides), circle(radius * 0.78, height * 0.66, sides, -0.3), circle(0, height, 1)]
         prop.loft([[point * prop.vary(0.08) for point in ring] for ring in rings], paint, **finish)
 
 
 def bush(name, tones, berries=None, size=1):
-    prop = Prop(name, sway=0.5)
+    prop = Prop(name, sway=0.5, skyward=0.5)
     paint = rising(*tones, -0.5, 0.85)
     with prop.at(scale=size):
         prop.blob((0, 0, 0.45), (0.9, 0.9, 0.82), 26, paint, soft=0.65)
@@ -120,7 +126,7 @@ def rock(name, tones, size, cap=None):
             if far:
                 prop.lathe([(1.1, -0.3), (0.78, 0.74), (0, 1.05)], 5, bands[1:3], rough=0.1)
                 return
-            rings = [circle(radius, z, 6, i * 0.22) for i, (radius, z) in enumerate(profile)]
+            rings = [circle(radius, z, 6, i * -0.22) for i, (radius, z) in enumerate(profile)]
             prop.loft([[point * prop.vary(0.13) for point in ring] for ring in rings], bands, mottle=0.03)
             draw_mound(prop, (1.0, -0.45, 0), 0.48, 0.42, rising(*tones, -0.1, 0.4), 5)
             draw_mound(prop, (-0.85, -0.65, 0), 0.3, 0.24, rising(*tones, -0.1, 0.25), 4)
@@ -186,7 +192,7 @@ def draw_strata(prop, profile, sides, colours, rough=0.16):
     """A layered rock column from (radius, z) pairs; every layer darkens towards its foot."""
     bands = [rising(mix(colour, colours[0], 0.3) * 0.94, colour, low, high + 1e-3)
              for colour, (_, low), (_, high) in zip(colours, profile, profile[1:])]
-    prop.lathe(profile, sides, bands, rough=rough, mottle=0.025)
+    prop.lathe(profile, sides, bands, rough=rough, craggy=0.05, mottle=0.035)
 
 
 def around(prop, count, radius, z=0):

@@ -50,11 +50,15 @@ class Corner(NamedTuple):
 
 
 class Prop:
-    """One mesh. `sway` is the wind weight at its top. Its randomness depends on `seed` (or else its name) alone."""
+    """One mesh, whose randomness depends on `seed` (or else its name) alone.
 
-    def __init__(self, name, sway=0, material="Foliage", seed=None):
+    `sway` is the wind weight at its top. `skyward` leans its normals up, which stands in for light from the sky.
+    """
+
+    def __init__(self, name, sway=0, skyward=0.25, material="Foliage", seed=None):
         self.name = name
         self.sway = sway
+        self.skyward = skyward
         self.material = material
         self.random = random.Random(seed or name)
         self._faces = []
@@ -80,14 +84,15 @@ class Prop:
         normals = normals or [polygon_normal(points)] * len(points)
         colours = paint if isinstance(paint, list) else [paint(p) if callable(paint) else paint for p in points]
         turn = self._transform.to_3x3().inverted().transposed()
-        self._faces.append([Corner(self._transform @ point, (turn @ Vector(normal)).normalized(), rgb(colour) * shade)
+        normals = [((turn @ Vector(normal)).normalized() + Vector((0, 0, self.skyward))).normalized() for normal in normals]
+        self._faces.append([Corner(self._transform @ point, normal, rgb(colour) * shade)
                             for point, normal, colour in zip(points, normals, colours)])
 
     def leaf(self, points, paint):
         """A polygon seen from both sides and lit like the ground."""
-        up = [(0, 0, 1)] * len(points)
-        self.face(points, paint, up)
-        self.face(points[::-1], paint, up)
+        up = (self._transform.to_3x3().transposed() @ Vector((0, 0, 1))).normalized()
+        for side in (points, points[::-1]):
+            self.face(side, paint, [up + polygon_normal(side) * 0.2] * len(side))
 
     def panel(self, outline, y, paint):
         """A polygon facing the front, from (x, z) pairs."""
@@ -116,11 +121,14 @@ class Prop:
                 paints.append(paint[band % len(paint)] if isinstance(paint, list) else paint)
         self.shell(points, faces, paints, **finish)
 
-    def lathe(self, profile, sides, paint, rough=0, **finish):
-        """Turns (radius, z) pairs about the vertical; `rough` pushes whole columns in and out."""
+    def lathe(self, profile, sides, paint, rough=0, craggy=0, **finish):
+        """Turns (radius, z) pairs about the vertical; `rough` pushes whole columns in and out, `craggy` single points."""
         bulges = [self.vary(rough) for _ in range(sides)]
-        rings = [[Vector((p.x * bulge, p.y * bulge, p.z)) for p, bulge in zip(circle(radius, z, sides, 0.5), bulges)]
-                 for radius, z in profile]
+        rings = [circle(radius, z, sides, 0.5) for radius, z in profile]
+        for ring in rings:
+            for point, bulge in zip(ring, bulges):
+                point.xy *= bulge * self.vary(craggy)
+                point.z *= self.vary(craggy * 0.3)
         self.loft(rings, paint, **finish)
 
     def tube(self, path, sides, paint, **finish):
@@ -176,19 +184,22 @@ class Prop:
         return any(encloses(*solid) for solid in self._solids)
 
     def to_mesh(self):
-        faces = [face for face in self._faces if not self._is_buried(face)]
-        corners = [corner for face in faces for corner in face]
-        indices = iter(range(len(corners)))
+        # Corners that agree share a vertex, which makes smooth surfaces cheaper to draw.
+        indices = {}
+        polygons = [[indices.setdefault(Corner(*(part.to_tuple(4) for part in corner)), len(indices)) for corner in face]
+                    for face in self._faces if not self._is_buried(face)]
+        vertices = list(indices)
         mesh = bpy.data.meshes.new(self.name)
-        mesh.from_pydata([corner.position for corner in corners], [], [[next(indices) for _ in face] for face in faces])
-        mesh.polygons.foreach_set("use_smooth", [True] * len(faces))
+        mesh.from_pydata([vertex.position for vertex in vertices], [], polygons)
+        mesh.polygons.foreach_set("use_smooth", [True] * len(polygons))
         mesh.use_auto_smooth = True
-        mesh.normals_split_custom_set([corner.normal for corner in corners])
+        mesh.auto_smooth_angle = pi
+        mesh.normals_split_custom_set_from_vertices([vertex.normal for vertex in vertices])
 
-        top = max(corner.position.z for corner in corners)
-        colours = mesh.color_attributes.new("Color", "FLOAT_COLOR", "CORNER")
-        for slot, corner in zip(colours.data, corners):
-            slot.color = linear(corner.colour) + [self.sway * (max(corner.position.z, 0) / top) ** 2]
+        top = max(vertex.co.z for vertex in mesh.vertices)
+        colours = mesh.color_attributes.new("Color", "FLOAT_COLOR", "POINT")
+        for slot, ((_, _, z), _, colour) in zip(colours.data, vertices):
+            slot.color = linear(colour) + [self.sway * (max(z, 0) / top) ** 2]
         mesh.color_attributes.active_color = colours
         mesh.color_attributes.render_color_index = 0
         mesh.materials.append(bpy.data.materials.get(self.material) or bpy.data.materials.new(self.material))

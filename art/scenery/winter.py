@@ -24,7 +24,7 @@ def frosted_tree():
         paint = rising(*FROST, -0.9, 0.4)
         if far:
             prop.lathe([(0.45, -0.5), (0, 4.5)], 3, WOOD[0])
-            prop.blob((0, 0, 4.2), (2.6, 2.2, 2), 20, paint, soft=1)
+            nature.draw_distant_crown(prop, (0, 0, 4.2), (2.6, 2, 2), paint)
             return
         prop.lathe([(0.42, -0.5), (0.18, 4.6)], 5, nature.BARK, soft=0.7)
         prop.blob((0, 0, 4.9), (1.7, 1.7, 1.4), 44, paint, soft=0.7)
@@ -36,9 +36,9 @@ def frosted_tree():
 
 
 def drift(name, mounds):
-    prop = Prop(name)
+    prop = Prop(name, skyward=0.5)
     for centre, radius, height in mounds:
-        nature.draw_mound(prop, centre, radius, height, rising(SNOW_SHADE, SNOW, -0.1, height * 0.6), soft=0.7)
+        nature.draw_mound(prop, centre, radius, height, rising(SNOW_SHADE, SNOW, -0.1, height * 0.6), soft=1)
     return prop
 
 
@@ -73,18 +73,19 @@ def frozen_pond():
     return prop
 
 
-def crag(name, size, sides):
-    """A rock mass with snow on its ledge and top."""
+def crag(name, size, sides, taper=0):
+    """A rock mass with snow on its ledge and top; `taper` narrows it towards a peak."""
     prop = Prop(name)
     profile = [(1.4, -0.22), (1, 0.18), (0.93, 0.46), (0.78, 0.54), (0.74, 0.84), (0.8, 0.82), (0.66, 0.98), (0, 1.06)]
     rock = rising(*STONE, 0.1, 0.85)
     with prop.at(scale=size):
-        prop.lathe(profile, sides, [GROUND[0], rock, SNOW, rock, SNOW_SHADE, SNOW, SNOW], rough=0.18, mottle=0.02)
+        prop.lathe([(radius * (1 - taper * z), z) for radius, z in profile], sides,
+                   [GROUND[0], rock, SNOW, rock, SNOW_SHADE, SNOW, SNOW], rough=0.18, craggy=0.14, mottle=0.03)
     return prop
 
 
 def cabin():
-    prop = Prop("Cabin")
+    prop = Prop("Cabin", skyward=0.5)
     built.draw_cottage(prop, "e8453c", WOOD[0], snowy=True)
     for position, radius in (((-3.6, -3.6, 0), 1.6), ((3.7, -3, 0), 1.3), ((3.4, 3.4, 0), 1.7)):
         nature.draw_mound(prop, position, radius, radius * 0.55, SNOW, soft=0.7)
@@ -92,7 +93,7 @@ def cabin():
 
 
 def snowman():
-    prop = Prop("Snowman")
+    prop = Prop("Snowman", skyward=0.5)
     for z, radius, triangles in ((0.8, 1.15, 90), (2.25, 0.85, 80), (3.4, 0.66, 80)):
         prop.blob((0, 0, z), radius, triangles, rising(SNOW_SHADE, SNOW, -0.9, 0.2), rough=0.015, soft=0.8)
     prop.lathe([(0.62, 2.76), (0.76, 2.92), (0.52, 3.08)], 10, RED, soft=0.6)
@@ -146,8 +147,8 @@ def backdrop():
     ring.peaks(432, 24, 63, ("7f93dc", "b0c2f2"), ("c3d2fa", "ffffff"), FOG, snow_line=0.5)
     ring.hills(420, 10, 25, "bfd2f7", FOG)
     ring.hills(410, 5, 16, "f0f6ff", FOG)
-    ring.tree_line(396, 400, 3, 8, ("6fa8cc", "86bfd6"), FOG, tip="e8f2ff")
-    ring.tree_line(385, 440, -2, 8, ("3f8fad", "52adb8"), FOG, tip="dcecff")
+    ring.tree_line(396, 480, 6, 8, ("5596bf", "6fb0cc"), FOG, tip="e8f2ff")
+    ring.tree_line(385, 560, 1, 8, ("2f80a3", "3fa3ad"), FOG, tip="dcecff")
     ring.skirt(mix(GROUND[0], FOG, 0.66), FOG)
     return ring
 
@@ -181,7 +182,7 @@ def props():
         nature.puddle("Puddle", "f2faff", "bdeeff", "7fd0fa"),
         nature.hill("Hill", GROUND, 28, 10),
         nature.hill("HillWooded", GROUND, 42, 19, [fir, fir, blue_fir, fir] * 2),
-        crag("Crag", (22, 20, 28), 9),
+        crag("Crag", (24, 22, 32), 9, taper=0.65),
         crag("Cliff", (10, 26, 15), 13),
         cabin(),
         snowman(),
