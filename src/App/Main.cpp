@@ -1,0 +1,6 @@
+#include "App/Game.h"
+
+int main() {
+    Tolvane2::App::Game game({});
+    game.Start();
+}

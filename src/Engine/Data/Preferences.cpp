@@ -1,0 +1,56 @@
+#include "Engine/Data/Preferences.h"
+
+#include <limits>
+#include <utility>
+
+#include "Engine/Core/Files.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Math/Math.h"
+
+namespace Engine {
+
+Preferences::Preferences() : _path(World::Settings().dataFolder / "Preferences.json") {
+    try {
+        if (const auto text = Files::Read(_path)) _values = Json::Parse(*text).AllMembers();
+    } catch (const std::exception& error) {
+        Log::Error("Preferences: Starting empty, since {} cannot be read: {}", _path.string(), error.what());
+    }
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const { return TruncateToInt(_values[key].AsNumber(fallback)); }
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    using Limits = std::numeric_limits<float>;
+    return static_cast<float>(Clamp<double>(_values[key].AsNumber(fallback), Limits::lowest(), Limits::max()));
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    return std::string(_values[key].AsText(fallback));
+}
+
+void Preferences::Set(std::string_view key, Json value) {
+    if (_values[key].ToString() == value.ToString()) return;
+    _values.Set(key, std::move(value));
+    _isChanged = true;
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    _isChanged |= HasKey(key);
+    _values.Erase(key);
+}
+
+void Preferences::DeleteAll() {
+    _values = Json::Members();
+    _isChanged = true;
+}
+
+void Preferences::Save() {
+    if (!std::exchange(_isChanged, false)) return;
+    try {
+        Files::Replace(_path, _values.ToString());
+    } catch (const std::exception& error) {
+        Log::Error("Preferences: Not saved: {}", error.what());
+    }
+}
+
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Kestrune::OrbennaExternals {
+
+void RegisterExternalTypes(Engine::TypeRegistry& types);
+
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Platform {
+
+void RegisterPlatformTypes(Engine::TypeRegistry& types);
+
+}
