@@ -50,6 +50,9 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
 
 private:
+    friend class Container;
+    Ref(T* target, Handle handle) : _target(target), _handle(handle) {}
+
     template <class U>
     static Handle HandleOf(U& target) {
         if constexpr (std::derived_from<U, Object>)

@@ -26,21 +26,24 @@ void Container::InitializeServices() {
 
 Container::Provider& Container::AddProvider() { return *_providers.emplace_back(std::make_unique<Provider>()); }
 
-void Container::Register(const std::type_info& type, Provider& provider) {
-    if (type == typeid(IInitializable))
+void Container::Register(const std::type_info& type, Provider& provider, Cast cast) {
+    if (type == typeid(IInitializable*))
         provider.isInitializable = true;
-    else if (!_bindings.emplace(type, &provider).second)
+    else if (!_bindings.emplace(type.name(), Bound{&provider, cast}).second)
         throw std::logic_error(TypeName(type) + " is bound twice");
 }
 
 bool Container::HasBinding(const std::type_info& type) const {
-    return _bindings.contains(type) || (_parent && _parent->HasBinding(type));
+    return _bindings.contains(type.name()) || (_parent && _parent->HasBinding(type));
 }
 
-Object& Container::ResolveObject(const std::type_info& type) {
-    if (const auto found = _bindings.find(type); found != _bindings.end()) return InstanceOf(*found->second, type);
+Container::Resolved Container::ResolveBinding(const std::type_info& type) {
+    if (const auto found = _bindings.find(type.name()); found != _bindings.end()) {
+        Object& instance = InstanceOf(*found->second.provider, type);
+        return {found->second.cast(instance), instance.GetHandle()};
+    }
     if (!_parent) throw std::logic_error("Nothing is bound to " + TypeName(type));
-    return _parent->ResolveObject(type);
+    return _parent->ResolveBinding(type);
 }
 
 Object& Container::InstanceOf(Provider& provider, const std::type_info& type) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,7 +34,8 @@ public:
         template <class Interface>
         Binding& As() {
             static_assert(std::derived_from<Implementation, Interface>);
-            _container.Register(typeid(Interface), _provider);
+            _container.Register(typeid(Interface*), _provider,
+                                [](Object& object) -> void* { return dynamic_cast<Interface*>(&object); });
             return *this;
         }
         /// Made with the context instead of on first use.
@@ -68,15 +69,16 @@ public:
         return binding.template As<Interface>();
     }
 
-    /// Throws when nothing is bound to `T`.
+    /// Throws when nothing is bound to `T`, which may be an incomplete type.
     template <class T>
     Ref<T> Resolve() {
-        return dynamic_cast<T&>(ResolveObject(typeid(T)));
+        const Resolved resolved = ResolveBinding(typeid(T*));
+        return Ref<T>(static_cast<T*>(resolved.service), resolved.handle);
     }
 
     template <class T>
     Ref<T> TryResolve() {
-        return HasBinding(typeid(T)) ? Resolve<T>() : nullptr;
+        return HasBinding(typeid(T*)) ? Resolve<T>() : nullptr;
     }
 
     /// A new, unbound `T`, its constructor's `Ref` parameters resolved from this container.
@@ -108,6 +110,16 @@ private:
         bool isBeingMade = false;
     };
 
+    using Cast = void* (*)(Object&);
+    struct Bound {
+        Provider* provider;
+        Cast cast;
+    };
+    struct Resolved {
+        void* service;
+        Handle handle;
+    };
+
     /// Turns into whichever `Ref` a parameter asks for.
     struct AnyService {
         Container& container;
@@ -118,14 +130,14 @@ private:
     };
 
     Provider& AddProvider();
-    void Register(const std::type_info& type, Provider& provider);
+    void Register(const std::type_info& type, Provider& provider, Cast cast);
     bool HasBinding(const std::type_info& type) const;
-    Object& ResolveObject(const std::type_info& type);
+    Resolved ResolveBinding(const std::type_info& type);
     Object& InstanceOf(Provider& provider, const std::type_info& type);
 
     Ref<Container> _parent;
     std::vector<std::unique_ptr<Provider>> _providers;
-    std::unordered_map<std::type_index, Provider*> _bindings;
+    std::map<std::string_view, Bound> _bindings;  // by name: pointers to incomplete types have type objects of their own
     std::vector<std::unique_ptr<Object>> _owned;
 };
 

@@ -1,7 +1,6 @@
 #include "GameModules/Core/TimeService/TimeService.h"
 
 #include "Engine/Engine.h"
-#include "Engine/Injection/SignalBus.h"
 
 namespace Kestrune::Modules::TimeService {
 

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "Engine/Injection/Installer.h"
-
-namespace Engine {
-class SignalBus;
-}
+#include "Engine/Injection/SignalBus.h"
 
 namespace Kestrune::Modules::TimeService {
 
