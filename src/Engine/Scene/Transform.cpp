@@ -110,6 +110,7 @@ void Transform::Resolve() const {
 
 void Transform::MarkStale() {
     if (std::exchange(_isStale, true)) return;  // then so is everything below
+    if (Moved.HasHandlers()) Moved.Raise();
     for (Transform* child : _children) child->MarkStale();
 }
 

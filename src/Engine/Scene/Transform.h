@@ -13,6 +13,9 @@ namespace Engine {
 /// computed when it is asked for and kept until something above moves.
 class Transform : public EngineComponent {
 public:
+    /// The world pose is about to differ from the one last read. Handlers only take note: they must not read any pose.
+    Event<> Moved;
+
     Vector3 LocalPosition() const { return _localPosition; }
     Quaternion LocalRotation() const { return _localRotation; }
     Vector3 LocalEulerAngles() const { return ToEuler(_localRotation); }
