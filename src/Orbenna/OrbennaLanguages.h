@@ -1,0 +1,15 @@
+#pragma once
+
+namespace OrbennaSpace {
+
+// clang-format off
+enum class OrbennaLanguages {
+    Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish, Dutch, English, Estonian,
+    Faroese, Finnish, French, German, Greek, Hebrew, Hungarian, Icelandic, Indonesian, Italian, Japanese, Korean,
+    Latvian, Lithuanian, Norwegian, Polish, Portuguese, Romanian, Russian, SerboCroatian, Slovak, Slovenian, Spanish,
+    Swedish, Thai, Turkish, Ukrainian, Vietnamese, ChineseSimplified, ChineseTraditional, Unknown, Hindi,
+    Hugarian [[deprecated("Use Hungarian")]] = Hungarian,
+};
+// clang-format on
+
+}
