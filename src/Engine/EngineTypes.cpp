@@ -1,10 +1,12 @@
 #include "Engine/EngineTypes.h"
 
 #include "Engine/Data/TypeRegistry.h"
+#include "Engine/Tween/TweenAnimation.h"
 
 namespace Engine {
 
-void RegisterEngineTypes([[maybe_unused]] TypeRegistry& types) {
+void RegisterEngineTypes(TypeRegistry& types) {
+    types.Add<TweenAnimation>();
 }
 
 }

@@ -2,12 +2,16 @@
 
 #include "Engine/Data/TypeRegistry.h"
 #include "GameModules/Core/TimeService/TimeService.h"
+#include "GameModules/Core/SaveSystem/SaveLoadSystem.h"
+#include "GameModules/Gameplay/GameResourcesService/GameResourcesService.h"
 
 namespace Kestrune {
 
 void RegisterModuleTypes(Engine::TypeRegistry& types) {
     types.AddInjected<Modules::TimeService::TimeService>();
     types.Add<Modules::TimeService::TimeServiceInstaller>();
+    types.Add<Modules::SaveLoadSystem::SaveSystemInstaller>();
+    types.Add<Modules::GameResources::GameResourcesServiceInstaller>();
 }
 
 }

@@ -6,6 +6,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "Engine/Data/BinaryJson.h"
+
 namespace Engine {
 
 /// Receives the library parser's tokens, under the names it calls.
@@ -88,6 +90,18 @@ Json::Json(float value) {
 Json Json::Parse(std::string_view text) {
     JsonBuilder builder;
     nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, true);
+    return std::move(builder.root);
+}
+
+std::string BinaryJson::Encode(const Json& value) {
+    std::string bytes;
+    nlohmann::json::to_cbor(nlohmann::json::parse(value.ToString()), bytes);
+    return bytes;
+}
+
+Json BinaryJson::Decode(std::string_view bytes) {
+    JsonBuilder builder;
+    if (!nlohmann::json::sax_parse(bytes, &builder, nlohmann::json::input_format_t::cbor)) throw DataError("not JSON data");
     return std::move(builder.root);
 }
 
