@@ -10,8 +10,9 @@ from riders import wheel
 def log():
     half = [(0, -2), (0.18, -2), (0.26, -2), (0.44, -2), (0.55, -1.95)]
     rings = [WOOD_LIGHT, WOOD, WOOD_LIGHT, BARK]
-    mesh = Mesh().lathe(half + [(radius, -z) for radius, z in half[::-1]], 12, rings + [mix(BARK, WOOD, 0.3)] + rings[::-1],
-                        place(turn=(0, 90, 0)), flute=0.08)
+    mesh = Mesh().lathe(half + [(radius, -z) for radius, z in half[::-1]], 12,
+                        rings + [mix(BARK, WOOD, 0.3)] + rings[::-1],
+                        place(turn=(0, 90, 0)), flute=0.08, stripe=0.1)
     return mesh.rod((0.6, 0, 0.3), (0.75, 0, 0.68), 0.16, BARK, ends=WOOD_LIGHT)
 
 
@@ -30,7 +31,8 @@ def explosive_barrel():
 def truck():
     mesh = Mesh().box((0, 0, 0.6), (1.7, 4.2, 0.3), RUBBER).box((0, -2.15, 0.6), (2, 0.2, 0.25), STEEL)
     paint = fade(shaded(TEAL, 0.2), TEAL, -0.5, 0.2)
-    mesh.box((0, -1.25, 1.05), (1.9, 1.7, 0.8), paint, bevel=0.15).box((0, -0.9, 1.75), (1.75, 1.1, 0.9), paint, bevel=0.15)
+    mesh.box((0, -1.25, 1.05), (1.9, 1.7, 0.8), paint, bevel=0.15).box((0, -0.9, 1.75), (1.75, 1.1, 0.9), paint,
+                                                                       bevel=0.15)
     glass = fade(SKY, WHITE, -0.3, 0.7)
     mesh.box((0, -0.9, 1.77), (1.35, 1.13, 0.48), glass).box((0, -0.9, 1.77), (1.78, 0.72, 0.48), glass)
     mesh.box((0, 0.9, 1.1), (1.95, 2.4, 0.7), fade(BARK, WOOD, -0.5, 0.2), bevel=0.05)

@@ -38,7 +38,8 @@ def boardwalk(profile, chevrons):
                 mesh.box((half, 0, 0.04), (0.22, length * 1.01, 0.3), RED if i // 2 % 2 else CREAM)
                 mesh.lathe([(0.035, 0), (0, 0.015)], 5, BARK, place((half - 0.32, 0, 0)))
                 if i in chevrons:
-                    mesh.add([(0, -0.24, 0.012), (0.85, 0, 0.012), (0.85, 0.24, 0.012), (0, 0, 0.012)], [range(4)], WHITE)
+                    mesh.add([(0, -0.24, 0.012), (0.85, 0, 0.012), (0.85, 0.24, 0.012), (0, 0, 0.012)], [range(4)],
+                             WHITE)
         if i % 3 == 1 and z0 > 0.3:
             for _ in mesh.mirrored():
                 mesh.box((half + 0.04, y0, z0 / 2 - 0.15), (0.26, 0.26, z0 + 0.1), fade(BARK, WOOD, -0.5, 0.8))
@@ -96,7 +97,8 @@ def checkpoint_banner():
         mesh.dome(star(x, 0, 0.55), -0.23, 0.12, [YELLOW, GOLD])
     mesh.rod((0, 0, 0.35), (0, -0.36, 0.35), 1.45, WHITE, 20)
     mesh.rod((0, 0, 0.35), (0, -0.42, 0.35), 1.22, fade(GREEN, LIME, -2, 0.6, axis=1), 20)
-    return mesh.plate([(-0.8, 0.35), (-0.2, -0.35), (0.85, 0.8), (0.55, 1.08), (-0.2, 0.25), (-0.5, 0.62)], -0.47, WHITE)
+    return mesh.plate([(-0.8, 0.35), (-0.2, -0.35), (0.85, 0.8), (0.55, 1.08), (-0.2, 0.25), (-0.5, 0.62)], -0.47,
+                      WHITE)
 
 
 def finish_banner():
@@ -106,7 +108,9 @@ def finish_banner():
             x, z = (column - 10) * 0.72, (row - 1) * 0.72
             square = [(x, z), (x + 0.72, z), (x + 0.72, z + 0.72), (x, z + 0.72)]
             mesh.plate(square, -0.24, INK if (column + row) % 2 else WHITE)
-    return mesh.dome(star(0, 0.7, 1.8), -0.3, 0.45, [YELLOW, GOLD])
+    crest = star(0, 0.7, 1.8)
+    mesh.join(Mesh().slab(crest, 0.3, GOLD), place((0, -0.15, 0)))
+    return mesh.dome(crest, -0.3, 0.45, [YELLOW, GOLD])
 
 
 def flag(name, cloth, emblem):

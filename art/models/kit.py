@@ -46,6 +46,10 @@ def heart(x, z, radius, count=16):
              z + radius * (13 * cos(a) - 5 * cos(2 * a) - 2 * cos(3 * a) - cos(4 * a)) / 16) for a in angles]
 
 
+def dimmed(paint, share):
+    return lambda point: (paint(point) if callable(paint) else paint) * (1 - share)
+
+
 def anticlockwise(outline):
     area = sum(x0 * z1 - x1 * z0 for (x0, z0), (x1, z1) in zip(outline, outline[1:] + outline[:1]))
     return outline if area > 0 else outline[::-1]
@@ -106,8 +110,8 @@ class Mesh:
             shape.faces.append((face, [coat(shape.points[i]) if callable(coat) else coat for i in face], smooth))
         return self.join(shape, space)
 
-    def skin(self, rings, paint, space=IDENTITY, closed=True, smooth=False):
-        """Stretches bands between rings of points. A ring of one point is a tip."""
+    def skin(self, rings, paint, space=IDENTITY, closed=True, smooth=False, stripe=0):
+        """Stretches bands between rings of points. A ring of one point is a tip; `stripe` darkens every other side."""
         count = max(map(len, rings))
         points, rows = [], []
         for ring in rings:
@@ -119,10 +123,10 @@ class Mesh:
             for i in range(count if closed else count - 1):
                 after = (i + 1) % count
                 faces.append(list(dict.fromkeys((low[i], low[after], high[after], high[i]))))
-                coats.append(paints[band % len(paints)])
+                coats.append(dimmed(paints[band % len(paints)], stripe * (i % 2)))
         return self.add(points, faces, coats, space, smooth)
 
-    def lathe(self, profile, sides, paint, space=IDENTITY, flute=0, span=None, smooth=False):
+    def lathe(self, profile, sides, paint, space=IDENTITY, flute=0, span=None, **look):
         """Turns (radius, z) pairs, listed upwards, about Z. `flute` sinks every other side; `span` picks some sides."""
         def point(radius, z, side):
             radius *= 1 - flute * (side % 2)
@@ -130,7 +134,7 @@ class Mesh:
 
         rings = [[point(radius, z, side) for side in span or range(sides)] if radius else [(0, 0, z)]
                  for radius, z in profile]
-        return self.skin(rings, paint, space, closed=span is None, smooth=smooth)
+        return self.skin(rings, paint, space, closed=span is None, **look)
 
     def rod(self, start, end, radius, paint, sides=5, tip=None, ends=None):
         """A capped cylinder that tapers to the radius `tip`; `ends` paints its caps."""

@@ -7,9 +7,11 @@ from palette import (AMBER, BARK, BLUE, CLAY, CREAM, GOLD, GREEN, ICE, INK, IRON
 SNOW = fade(SNOW_SHADE, WHITE, -1, 0.2)
 
 
-def crate(name, board, frame, cover=None):
+def crate(name, snowy=False):
+    board, frame = WOOD, WOOD_LIGHT
+
     def panel(mesh):
-        mesh.box((0, -0.53, 0), (1.1, 0.06, 1.1), fade(shaded(board), board, 0.6, -0.2))
+        mesh.box((0, -0.53, 0), (1.1, 0.06, 1.1), fade(shaded(board, 0.2), board, 0.6, 0))
         rings = [[(x * half, y, z * half) for x, z in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
                  for half, y in ((0.56, -0.56), (0.6, -0.6), (0.43, -0.6), (0.42, -0.56))]
         mesh.skin(rings, [board, frame, shaded(board)])
@@ -21,17 +23,17 @@ def crate(name, board, frame, cover=None):
         side = prop.piece()
         with side.within(place((0, 0, 0.6), turn)):
             panel(side)
-    if cover:
-        prop.piece().box((0, 0, 1.26), (1.28, 1.28, 0.22), fade(SNOW_SHADE, cover, -0.15, 0.05), bevel=0.09)
+    if snowy:
+        prop.piece().box((0, 0, 1.26), (1.28, 1.28, 0.22), fade(SNOW_SHADE, WHITE, -0.15, 0.05), bevel=0.09)
     return prop
 
 
 def barrel():
-    stave = fade(BARK, WOOD, -0.3, 0.7)
+    stave = fade(WOOD, WOOD_LIGHT, 0.2, 2.2)
     profile = [(0, 0), (0.44, 0), (0.53, 0.24), (0.56, 0.36), (0.6, 0.68), (0.56, 1), (0.53, 1.12), (0.45, 1.35),
                (0.38, 1.35), (0, 1.26)]
     paints = [BARK, stave, IRON, stave, stave, IRON, stave, WOOD_LIGHT, WOOD]
-    return Breakable("Obstacles/Barrel").turned(profile, 12, paints, 6, WOOD_LIGHT)
+    return Breakable("Obstacles/Barrel").turned(profile, 14, paints, 7, WOOD_LIGHT, stripe=0.13)
 
 
 def hay_bale():
@@ -40,7 +42,7 @@ def hay_bale():
     paints = [YELLOW, AMBER, GOLD, straw, RED]
     return Breakable("Obstacles/HayBale").turned(
         half + [(radius, -z) for radius, z in half[::-1]], 12, paints + [straw] + paints[::-1], 6, GOLD,
-        place((0, 0, 0.62), (0, 90, 20)))
+        place((0, 0, 0.62), (0, 90, 55)), stripe=0.08)
 
 
 def fence():
@@ -56,7 +58,7 @@ def fence():
 def pumpkin():
     profile = [(0, 0.03), (0.45, 0), (0.74, 0.28), (0.76, 0.62), (0.52, 0.95), (0.22, 0.98), (0, 0.86)]
     prop = Breakable("Obstacles/Pumpkin")
-    prop.turned(profile, 18, fade(mix(RED, ORANGE, 0.4), AMBER, 0, 1.2), 6, YELLOW, flute=0.12)
+    prop.turned(profile, 18, fade(mix(RED, ORANGE, 0.4), AMBER, 0, 1.2), 6, YELLOW, flute=0.12, stripe=0.1)
     prop.piece().tube([(0, 0, 0.85), (0.02, 0, 1.12), (0.16, 0, 1.28), (0.18, 0, 1.29)], [0.13, 0.08, 0.07, 0], 5,
                       fade(GREEN, LIME, 0.9, 1.4))
     return prop
@@ -64,7 +66,8 @@ def pumpkin():
 
 def toadstool():
     prop = Breakable("Obstacles/Toadstool")
-    prop.turned([(0, 0.7), (0.78, 0.68), (0.8, 0.82), (0.52, 1.2), (0, 1.36)], 10, [CREAM, RED * 0.9, RED, RED], 5, CREAM)
+    prop.turned([(0, 0.7), (0.78, 0.68), (0.8, 0.82), (0.52, 1.2), (0, 1.36)], 10, [CREAM, RED * 0.9, RED, RED], 5,
+                CREAM)
     prop.piece().lathe([(0, 0), (0.33, 0), (0.35, 0.25), (0.22, 0.72), (0, 0.72)], 8, fade(CREAM, WOOD_LIGHT, 0.2, 0.9))
     spots = prop.piece()
     for yaw in range(0, 360, 72):
@@ -75,8 +78,8 @@ def toadstool():
 
 def cactus():
     prop, green = Breakable("Obstacles/Cactus"), fade(GREEN, LIME, 0, 1.7)
-    prop.piece().lathe([(0, 0), (0.24, 0), (0.3, 0.6), (0, 0.6)], 10, green, flute=0.18)
-    prop.piece().lathe([(0, 0.6), (0.3, 0.6), (0.3, 1.4), (0.2, 1.62), (0, 1.68)], 10, green, flute=0.18)
+    prop.piece().lathe([(0, 0), (0.24, 0), (0.3, 0.6), (0, 0.6)], 10, green, flute=0.18, stripe=0.14)
+    prop.piece().lathe([(0, 0.6), (0.3, 0.6), (0.3, 1.4), (0.2, 1.62), (0, 1.68)], 10, green, flute=0.18, stripe=0.14)
     for side, z in ((-1, 0.55), (1, 0.8)):
         path = [(side * x, 0, z + rise) for x, rise in ((0.14, 0), (0.15, 0), (0.5, 0.02), (0.62, 0.2), (0.62, 0.5),
                                                        (0.62, 0.62))]
@@ -108,7 +111,8 @@ def barrier(name, colour):
         board = prop.piece().box((0, 0, z), (2.2, 0.1, 0.32), WHITE)
         for _ in board.front_and_back():
             for x in (-1.05, -0.5, 0.05, 0.6):
-                board.plate([(x, z - 0.16), (x + 0.27, z - 0.16), (x + 0.45, z + 0.16), (x + 0.18, z + 0.16)], -0.06, colour)
+                board.plate([(x, z - 0.16), (x + 0.27, z - 0.16), (x + 0.45, z + 0.16), (x + 0.18, z + 0.16)], -0.06,
+                            colour)
     for x in (-0.85, 0.85):
         prop.piece().box((x, -0.1, 0.6), (0.13, 0.1, 1.2), IRON).box((x, -0.1, 0.05), (0.18, 0.7, 0.1), RUBBER)
         prop.piece().lump((x, -0.1, 1.3), 0.15, GOLD, rough=0)
@@ -118,7 +122,8 @@ def barrier(name, colour):
 def snowman():
     """It looks up the road, at the coming tire."""
     prop = Breakable("Obstacles/Snowman")
-    prop.turned([(0, 0), (0.42, 0), (0.56, 0.33), (0.38, 0.68), (0, 0.72)], 8, fade(SNOW_SHADE, WHITE, 0, 0.4), 3, WHITE,
+    prop.turned([(0, 0), (0.42, 0), (0.56, 0.33), (0.38, 0.68), (0, 0.72)], 8, fade(SNOW_SHADE, WHITE, 0, 0.4), 3,
+                WHITE,
                 smooth=True)
     body = prop.piece().ball((0, 0, 0.85), (0.42, 0.42, 0.34), SNOW, 7, 4).lathe([(0.34, 1.04), (0.25, 1.2)], 7, RED)
     body.box((0.16, 0.37, 0.93), (0.14, 0.06, 0.34), RED, (15, 0, 0))
@@ -148,7 +153,7 @@ def fir():
 
 
 def models():
-    forest = [crate("Crate", WOOD, WOOD_LIGHT), barrel(), hay_bale(), fence(), pumpkin(), toadstool()]
+    forest = [crate("Crate"), barrel(), hay_bale(), fence(), pumpkin(), toadstool()]
     desert = [cactus(), pot(), cone(), barrier("Barrier", RED)]
-    winter = [snowman(), ice_blocks(), fir(), crate("SnowCrate", WOOD, WOOD_LIGHT, WHITE), barrier("SkiBarrier", BLUE)]
+    winter = [snowman(), ice_blocks(), fir(), crate("SnowCrate", snowy=True), barrier("SkiBarrier", BLUE)]
     return [prop.model() for prop in forest + desert + winter]

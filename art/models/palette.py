@@ -28,6 +28,6 @@ RED, ORANGE, AMBER, YELLOW = rgb("ff4d3d"), rgb("ff8a1e"), rgb("ffa51f"), rgb("f
 GOLD, PINK, WINE, PURPLE = rgb("ffc61a"), rgb("ff6b9a"), rgb("7a1238"), rgb("8b3dff")
 SKY, BLUE, TEAL, ICE = rgb("3fd0ff"), rgb("2b6fe9"), rgb("19c9b0"), rgb("b5efff")
 LIME, GREEN, SKIN = rgb("7fdd55"), rgb("168f62"), rgb("ffb98a")
-RUBBER, RUBBER_LIGHT, IRON, STEEL = rgb("2a2844"), rgb("585a88"), rgb("6f7599"), rgb("dfe6f7")
+RUBBER, RUBBER_LIGHT, IRON, STEEL = rgb("2a2844"), rgb("63669a"), rgb("6f7599"), rgb("dfe6f7")
 BARK, WOOD, WOOD_LIGHT, CLAY = rgb("8a4f30"), rgb("d9893c"), rgb("ffc66e"), rgb("e8763f")
 SNOW_SHADE = rgb("c9d4ff")

@@ -63,16 +63,16 @@ def quad():
 
 
 def horned_helmet(mesh):
-    mesh.lathe([(0.335, 0.08), (0.33, 0.15), (0.22, 0.31), (0, 0.37)], 8, [WHITE, RED, RED], place(turn=(-20, 0, 0)))
+    mesh.lathe([(0.335, 0.08), (0.33, 0.15), (0.22, 0.31), (0, 0.37)], 12, [WHITE, RED, RED], place(turn=(-20, 0, 0)))
     for _ in mesh.mirrored():
         mesh.tube([(0.24, 0.06, 0.17), (0.42, 0.06, 0.24), (0.48, 0.06, 0.38), (0.43, 0.06, 0.55)],
                   [0.1, 0.085, 0.055, 0], 4, CREAM)
 
 
 def bandit_cap(mesh):
-    mesh.lathe([(0.3, 0.13), (0.31, 0.2), (0.2, 0.35), (0, 0.4)], 8, [WHITE, PINK, PINK], place(turn=(-14, 0, 0)))
+    mesh.lathe([(0.3, 0.13), (0.31, 0.2), (0.2, 0.35), (0, 0.4)], 12, [WHITE, PINK, PINK], place(turn=(-14, 0, 0)))
     mesh.lump((0, 0.1, 0.45), 0.11, WHITE)
-    mesh.lathe([(0.315, -0.045), (0.305, 0.125)], 8, INK)
+    mesh.lathe([(0.308, -0.045), (0.3, 0.125)], 12, INK)
 
 
 def mohawk(mesh):
@@ -83,16 +83,16 @@ def mohawk(mesh):
 
 
 def head(rider, beaten):
-    mesh = Mesh().ball((0, 0, 0), (0.31, 0.3, 0.3), fade(shaded(rider.skin, 0.12), rider.skin, -1, 0))
+    mesh = Mesh().ball((0, 0, 0), (0.31, 0.3, 0.3), fade(shaded(rider.skin, 0.12), rider.skin, -1, -0.3), 12)
     rider.headgear(mesh)
     for _ in mesh.mirrored():
         with mesh.within(place((0.115, -0.283, 0.04), (0, 0, 22))):
-            mesh.plate(oval(0, 0, 0.085, 0.08, 8), -0.005, WHITE)
+            mesh.plate(oval(0, 0, 0.085, 0.08, 10), -0.005, WHITE)
             if beaten:
                 for tilt in (-45, 45):
                     mesh.box((0, -0.01, 0), (0.14, 0.01, 0.035), INK, (0, tilt, 0))
             else:
-                mesh.plate(oval(-0.015, -0.005, 0.036, 0.046, 6), -0.01, INK)
+                mesh.plate(oval(-0.015, -0.005, 0.036, 0.046, 8), -0.01, INK)
                 mesh.plate([(-0.11, 0.02), (0.1, 0.085), (0.09, 0.13), (-0.11, 0.07)], -0.015, INK)
         with mesh.within(place((0, -0.298, -0.09), (24, 0, 20))):
             mesh.plate([(0, -0.11), (0.1, -0.085), (0.185, 0.03), (0, 0)], -0.004, INK)
@@ -121,7 +121,8 @@ def torso(rider):
 def legs(rider):
     mesh, knee = Mesh(), (0.34, -0.15, 0.78)
     for _ in mesh.mirrored():
-        mesh.rod((0.12, 0.28, 0.86), knee, 0.13, rider.trousers, 4).rod(knee, (0.32, -0.05, 0.4), 0.1, rider.trousers, 4)
+        mesh.rod((0.12, 0.28, 0.86), knee, 0.13, rider.trousers, 4).rod(knee, (0.32, -0.05, 0.4), 0.1, rider.trousers,
+                                                                        4)
         mesh.box((0.32, -0.12, 0.38), (0.17, 0.32, 0.15), RUBBER)
     return mesh
 
@@ -171,7 +172,9 @@ def models():
 def render_icons():
     for rider in RIDERS:
         for beaten in (False, True):
-            Model("Portrait").node("Head", head(rider, beaten)).stage()
+            portrait = head(rider, beaten)
+            Model("Portrait").node("Head", portrait).stage()
             file = ASSETS / "Sprites" / "Icons" / f"Rider{rider.name}{'Dead' if beaten else ''}.png"
-            studio.photograph(file, (0, 0, 1.68), 1.18, yaw=8, pitch=0)
+            width = max(max(axis) - min(axis) for axis in zip(*portrait.points))
+            studio.photograph(file, portrait.centre, width * 1.1, yaw=8, pitch=0)
             studio.add_outline(file)

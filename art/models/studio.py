@@ -8,7 +8,7 @@ from mathutils import Vector
 from kit import rotation, steps
 from palette import INK
 
-SUN = Vector((0.35, -0.55, 0.75)).normalized()
+SUN = Vector((0.3, -0.8, 0.5)).normalized()
 SHADE = (0.5, 0.47, 0.72, 1)
 OUTLINE_PIXELS = 7
 

@@ -81,8 +81,8 @@ def lid(side, start, end):
 def brows(left, right):
     mesh = Mesh()
     for side, path in ((-1, left), (1, right)):
-        mesh.tube([(side * x, HUB - 0.035, z) for x, z in path], [0, 0.03, 0.036, 0.026, 0], 6,
-                  fade(mix(CREAM, AMBER, 0.4), CREAM, HUB - 0.03, HUB - 0.06, axis=1))
+        mesh.tube([(side * x, HUB - 0.022, z) for x, z in path], [0, 0.03, 0.036, 0.026, 0], 6,
+                  fade(mix(CREAM, AMBER, 0.4), CREAM, HUB - 0.015, HUB - 0.045, axis=1))
     return mesh
 
 
@@ -199,7 +199,7 @@ def hero():
 
 
 def friend():
-    """The little pink tire whom the riders steal. It stands on the ground with its face to the front."""
+    """The little pink tire whom the riders steal. It stands on the ground with one hub to the front."""
     space = place((0, 0, 0.3), (0, 0, 90), 0.6)
     body = wheel(shaded(PINK, 0.15), mix(PINK, WHITE, 0.4), WHITE)
     bow = Mesh()
