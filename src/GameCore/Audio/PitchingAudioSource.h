@@ -21,7 +21,7 @@ private:
 
     Engine::Ref<Engine::AudioSource> _audioSource;
     float _addToPitchPerPlay = 0.05f;
-    RangeFloat _pitchRange{1, 2};
+    Helpers::RangeFloat _pitchRange{1, 2};
     float _delayBeforeDecay = 0.5f;  // seconds
     float _pitchDecayPerSecond = 1;
     float _currentPitch = 1;

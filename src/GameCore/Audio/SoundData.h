@@ -30,7 +30,7 @@ private:
     Engine::Ref<Engine::AudioMixerGroup> _audioMixerGroup;
     bool _loop = false;
     float _volume = 1;
-    RangeFloat _pitchRange{0.9f, 1.1f};
+    Helpers::RangeFloat _pitchRange{0.9f, 1.1f};
 };
 
 /// The sound exists and has a clip.
