@@ -1,0 +1,127 @@
+#include "Engine/Render/Sprite.h"
+
+#include "Engine/Core/World.h"
+#include "Engine/Data/Assets.h"
+
+namespace Engine {
+namespace {
+
+constexpr int PAGE_SIZE = 2048;
+constexpr int MIP_LEVELS = 3;
+/// One texel of the smallest level: cells are aligned to it and padded by it, so that no level mixes two sprites.
+constexpr int GRID = 1 << (MIP_LEVELS - 1);
+
+int PaddedSize(int size) { return (size + 3 * GRID - 1) / GRID * GRID; }
+
+Image WithEdgesExtruded(const Image& image) {
+    Image cell(PaddedSize(image.width), PaddedSize(image.height));
+    for (int row = 0; row < cell.height; ++row)
+        for (int x = 0; x < cell.width; ++x)
+            cell.At(x, row) = image.At(Clamp(x - GRID, 0, image.width - 1), Clamp(row - GRID, 0, image.height - 1));
+    return cell;
+}
+
+/// A texture that is filled from the top, each picture as high up as it fits.
+class AtlasPage {
+public:
+    AtlasPage(int width, int height)
+        : texture(std::make_shared<Texture>(width, height, Texture::Sampling{.levels = MIP_LEVELS})),
+          _filledTo(static_cast<std::size_t>(width / GRID)) {}
+
+    /// The top left corner of a free cell, if there is one.
+    std::optional<glm::ivec2> Reserve(int width, int height) {
+        const int columns = width / GRID;
+        std::optional<glm::ivec2> best;
+        for (int column = 0; column + columns <= std::ssize(_filledTo); ++column) {
+            if (column > 0 && _filledTo[column] == _filledTo[column - 1]) continue;
+            const int top = std::ranges::max(std::span(_filledTo).subspan(column, columns));
+            if (top + height <= texture->Height() && (!best || top < best->y)) best = {column * GRID, top};
+        }
+        if (best) std::fill_n(_filledTo.begin() + best->x / GRID, columns, best->y + height);
+        return best;
+    }
+
+    std::shared_ptr<Texture> texture;
+
+private:
+    std::vector<int> _filledTo;  // rows, for each column of the grid
+};
+
+class SpriteAtlas final : public Object {
+public:
+    TextureRegion Pack(const Image& image) {
+        Image cell = WithEdgesExtruded(image);
+        cell.Premultiply();
+        for (std::size_t i = 0;; ++i) {
+            if (i == _pages.size()) _pages.emplace_back(std::max(PAGE_SIZE, cell.width), std::max(PAGE_SIZE, cell.height));
+            const std::optional<glm::ivec2> corner = _pages[i].Reserve(cell.width, cell.height);
+            if (!corner) continue;
+            Texture& texture = *_pages[i].texture;
+            texture.SetRegion(*corner, std::move(cell));
+            const Vector2 pageSize(texture.Width(), texture.Height());
+            const Vector2 bottomLeft(corner->x + GRID, texture.Height() - (corner->y + GRID + image.height));
+            return {_pages[i].texture, {bottomLeft / pageSize, Vector2(image.width, image.height) / pageSize}};
+        }
+    }
+
+    const std::shared_ptr<Sprite> white = Sprite::Create(Image(GRID, GRID, WHITE));
+
+private:
+    std::vector<AtlasPage> _pages;
+};
+
+struct Sidecar {
+    Vector4 border{};
+
+    void Describe(Fields& field) { field("border", border); }
+};
+
+}
+
+std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->_path = path;
+    sprite->_size = Image::SizeOf(Assets::ReadFile(path));
+    const std::string sidecarPath = std::filesystem::path(path).replace_extension(".json").string();
+    if (std::filesystem::exists(Assets::FullPath(sidecarPath))) {
+        Sidecar sidecar;
+        Assets::ReadInto(sidecar, sidecarPath);
+        sprite->_border = sidecar.border;
+    }
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::Create(Image image) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->_size = {image.width, image.height};
+    sprite->_unpacked = std::move(image);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<const Texture> texture) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->_size = {texture->Width(), texture->Height()};
+    sprite->_region.texture = std::move(texture);
+    return sprite;
+}
+
+const Sprite& Sprite::White() { return *World::Get<SpriteAtlas>().white; }
+
+const TextureRegion& Sprite::Region() const {
+    if (_region.texture) return _region;
+    Image image = std::exchange(_unpacked, {});
+    if (!_path.empty()) {
+        // A picture that turns out to be broken is reported once and stays clear, so that the frame is still drawn.
+        Guarded([&] {
+            try {
+                image = Image::Decode(Assets::ReadFile(_path));
+            } catch (const DataError& error) {
+                throw DataError(_path + ": " + error.what());
+            }
+        });
+    }
+    _region = World::Get<SpriteAtlas>().Pack(image.pixels.empty() ? Image(1, 1) : image);
+    return _region;
+}
+
+}

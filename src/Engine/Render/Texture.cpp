@@ -1,0 +1,49 @@
+#include "Engine/Render/Texture.h"
+
+#include <bit>
+#include <cstring>
+
+#include "Engine/Data/Assets.h"
+
+namespace Engine {
+
+Texture::Texture(int width, int height, Sampling sampling)
+    : _width(std::max(width, 1)), _height(std::max(height, 1)), _sampling(sampling) {
+    const int possibleLevels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(_width, _height))));
+    _sampling.levels = Clamp(_sampling.levels, 1, possibleLevels);
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    Image image = Image::Decode(Assets::ReadFile(path));
+    image.Premultiply();
+    auto texture = std::make_shared<Texture>(image.width, image.height,
+                                             Sampling{.repeats = true, .levels = std::numeric_limits<int>::max()});
+    texture->SetRegion({0, 0}, std::move(image));
+    return texture;
+}
+
+void Texture::SetPixels(std::span<const std::uint8_t> rgba, int stride) {
+    const std::size_t rowSize = _width * sizeof(Color32);
+    const std::size_t step = std::max(rowSize, static_cast<std::size_t>(std::max(stride, 0)));
+    if (rgba.size() < step * (_height - 1) + rowSize) throw std::invalid_argument("Too few pixels for the texture");
+    _patches.resize(1);
+    _pendingCount = 1;
+    Patch& whole = _patches.front();
+    if (whole.image.width != _width || whole.image.height != _height) whole = {.image = Image(_width, _height)};
+    for (int row = 0; row < _height; ++row) std::memcpy(&whole.image.At(0, row), &rgba[step * row], rowSize);
+}
+
+void Texture::SetRegion(glm::ivec2 topLeft, Image image) {
+    if (topLeft.x < 0 || topLeft.y < 0 || image.width > _width - topLeft.x || image.height > _height - topLeft.y)
+        throw std::invalid_argument("The region lies outside the texture");
+    _patches.resize(_pendingCount++);
+    _patches.push_back({topLeft, std::move(image)});
+}
+
+void Texture::MarkPatchesTaken() const {
+    _pendingCount = 0;
+    // Only textures without a mipmap are refilled frame after frame, and keep their storage for that.
+    if (_sampling.levels > 1) _patches.clear();
+}
+
+}
