@@ -1,6 +1,37 @@
-#include "App/Game.h"
+#include <fmt/format.h>
 
-int main() {
-    Tolvane2::App::Game game({});
+#include "App/CommandLine.h"
+#include "Platform/Desktop/Window.h"
+
+using namespace Tolvane2::App;
+
+namespace {
+
+constexpr int EXIT_BAD_USAGE = 2;
+
+void Play(const CommandLine& line) {
+    Platform::Desktop::Window window("Tolvane", line.size);
+    Game game(line.game);
+    window.Attach();
     game.Start();
+    window.Run([&game](double seconds) { game.RunFrame(seconds); });
+}
+
+}
+
+int main(int count, char** arguments) {
+    CommandLine line;
+    try {
+        line = CommandLine::Parse({arguments + 1, arguments + count});
+    } catch (const std::invalid_argument& error) {
+        fmt::print(stderr, "tolvane: {}\nusage: tolvane {}\n", error.what(), CommandLine::USAGE);
+        return EXIT_BAD_USAGE;
+    }
+    try {
+        Play(line);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "tolvane: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
 }

@@ -19,7 +19,7 @@ Mesh Quad() {
 
 Mesh Cube() {
     Mesh cube;
-    for (const Vector3 angles : {Vector3(0), {0, 90, 0}, {0, 180, 0}, {0, 270, 0}, {90, 0, 0}, {270, 0, 0}}) {
+    for (const Vector3& angles : {Vector3(0), {0, 90, 0}, {0, 180, 0}, {0, 270, 0}, {90, 0, 0}, {270, 0, 0}}) {
         const Quaternion turn = Euler(angles);
         cube.Append(Quad(), Compose(turn * FORWARD * -0.5f, turn, Vector3(1)));
     }
@@ -95,7 +95,7 @@ void Mesh::RecalculateBounds() {
         throw std::invalid_argument("A mesh's triangles do not fit its vertices");
     for (const std::size_t size : {normals.size(), uv.size(), colors.size()})
         if (size != 0 && size != vertices.size()) throw std::invalid_argument("A mesh's lists differ in length");
-    for (const Vector3 vertex : vertices) _bounds.Add(vertex);
+    for (const Vector3& vertex : vertices) _bounds.Add(vertex);
 }
 
 void Mesh::Append(const Mesh& other, const Matrix4& matrix, Color tint) {

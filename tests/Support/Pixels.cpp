@@ -1,0 +1,54 @@
+#include "Support/Pixels.h"
+
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Graphics.h"
+#include "Platform/Desktop/Offscreen.h"
+
+void Engine::PrintTo(const Color32& color, std::ostream* out) {
+    *out << fmt::format("#{:02X}{:02X}{:02X}", color.r, color.g, color.b);
+}
+
+namespace Testing {
+
+using namespace Engine;
+
+namespace {
+
+bool IsNear(Color32 a, Color32 b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+MATCHER_P2(IsNearColor, color, tolerance, "is near " + testing::PrintToString(color)) {
+    return IsNear(arg, color, tolerance);
+}
+
+}
+
+Color32 Picture::At(Vector2 point) const {
+    if (!Rect{{0, 0}, {image.width, image.height}}.Contains(point)) throw std::out_of_range("The point is off the screen");
+    return image.At(FloorToInt(point.x), image.height - 1 - FloorToInt(point.y));
+}
+
+Color32 Picture::AtWorld(Vector3 point) const { return At(Camera::Main()->WorldToScreenPoint(point)); }
+
+int Picture::Count(Color color, int tolerance) const {
+    const Color32 wanted = color;
+    int count = 0;
+    for (const Color32 pixel : image.pixels) count += IsNear(pixel, wanted, tolerance);
+    return count;
+}
+
+Picture Look() {
+    Graphics& graphics = World::Get<Graphics>();
+    if (!graphics.IsDrawing()) {
+        Platform::Desktop::DrawOffscreen();
+        graphics.SetDrawsEveryFrame(false);
+    }
+    return {graphics.Capture()};
+}
+
+void Screenshot(const std::filesystem::path& file) { Look().image.SavePng(file); }
+
+testing::Matcher<Color32> IsColor(Color color, int tolerance) { return IsNearColor(Color32(color), tolerance); }
+
+}
