@@ -11,6 +11,7 @@
 #include "GameModules/ModuleTypes.h"
 #include "Orbenna/SdkTypes.h"
 #include "OrbennaExternals/ExternalTypes.h"
+#include "Platform/Desktop/DesktopServices.h"
 #include "Platform/PlatformTypes.h"
 #include "Plugins/PluginTypes.h"
 
@@ -65,6 +66,7 @@ Game::Game(const GameOptions& options) : _world(SettingsFor(options)) {
     MergeSettingsFrom(ProjectFolder() / "config/app.json");
     if (!options.configFile.empty()) MergeSettingsFrom(options.configFile);
     RegisterTypes(World::Get<TypeRegistry>());
+    Platform::Desktop::ProvideServices();
 }
 
 void Game::Start() {
