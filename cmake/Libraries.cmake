@@ -12,3 +12,6 @@ pkg_check_modules(LIBRARIES REQUIRED
 add_library(EngineLibraries INTERFACE)
 target_include_directories(EngineLibraries SYSTEM INTERFACE ${LIBRARIES_INCLUDE_DIRS})
 target_link_libraries(EngineLibraries INTERFACE ${LIBRARIES_LIBRARIES} tinygltf)
+
+# Only for the web-view helper.
+pkg_check_modules(BROWSER REQUIRED IMPORTED_TARGET webkit2gtk-4.1)
