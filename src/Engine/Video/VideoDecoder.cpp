@@ -50,8 +50,8 @@ VideoDecoder::VideoDecoder(const std::string& url, std::shared_ptr<Texture> targ
     g_autoptr(GstCaps) format = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "RGBA", "width", G_TYPE_INT,
                                                     _target->Width(), "height", G_TYPE_INT, _target->Height(), nullptr);
     g_object_set(_pipeline->sink, "caps", format, "max-buffers", 1, "drop", TRUE, nullptr);
-    g_object_set(_pipeline->player, "uri", Escaped(url).c_str(), "video-sink", _pipeline->sink, "flags", PLAY_ONLY_VIDEO,
-                 nullptr);
+    g_object_set(_pipeline->player, "uri", Escaped(url).c_str(), "video-sink", _pipeline->sink, "flags",
+                 PLAY_ONLY_VIDEO, nullptr);
     gst_element_set_state(_pipeline->player, GST_STATE_PLAYING);
 }
 

@@ -8,6 +8,7 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Graphics.h"
+#include "Platform/Desktop/WebView/WebViewHost.h"
 
 namespace Platform::Desktop {
 
@@ -76,6 +77,7 @@ Window::Window(const std::string& title, std::optional<glm::ivec2> size)
 void Window::Attach() {
     FitScreen();
     World::Get<Graphics>().StartDrawing(true);
+    World::Provide<IWebViewFactory>(std::make_unique<WebViewHostFactory>());
 }
 
 void Window::Run(const std::function<void(double)>& runFrame) {

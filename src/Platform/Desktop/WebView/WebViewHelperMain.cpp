@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace Platform::WebViewProtocol;
+using namespace Platform::Desktop::WebViewProtocol;
 
 /// Video never starts in a true offscreen window, so the page lives in a real one far outside the screen.
 constexpr int FAR_OUTSIDE = -10000;
@@ -73,17 +73,18 @@ private:
         const char* text = packet.text.c_str();
         const Pair pair = ToPair(packet.text);
         switch (packet.kind) {
-        case Kind::Resize:
-            return gtk_window_resize(_window, std::clamp(pair.x, 1, MAX_SIDE), std::clamp(pair.y, 1, MAX_SIDE));
-        case Kind::TextZoom: return webkit_web_view_set_zoom_level(_view, pair.x / 100.0);
-        case Kind::Load: return webkit_web_view_load_uri(_view, text);
-        case Kind::Evaluate:
-            return webkit_web_view_evaluate_javascript(_view, text, -1, nullptr, nullptr, nullptr, nullptr, nullptr);
-        case Kind::Press: return SendMouse(GDK_BUTTON_PRESS, pair);
-        case Kind::Move: return SendMouse(GDK_MOTION_NOTIFY, pair);
-        case Kind::Release: return SendMouse(GDK_BUTTON_RELEASE, pair);
-        case Kind::FrameTaken: _isFrameWithGame = false; return ScheduleFrame();
-        default: return;
+            case Kind::Resize:
+                return gtk_window_resize(_window, std::clamp(pair.x, 1, MAX_SIDE), std::clamp(pair.y, 1, MAX_SIDE));
+            case Kind::TextZoom: return webkit_web_view_set_zoom_level(_view, pair.x / 100.0);
+            case Kind::Load: return webkit_web_view_load_uri(_view, text);
+            case Kind::Evaluate:
+                return webkit_web_view_evaluate_javascript(_view, text, -1, nullptr, nullptr, nullptr, nullptr,
+                                                           nullptr);
+            case Kind::Press: return SendMouse(GDK_BUTTON_PRESS, pair);
+            case Kind::Move: return SendMouse(GDK_MOTION_NOTIFY, pair);
+            case Kind::Release: return SendMouse(GDK_BUTTON_RELEASE, pair);
+            case Kind::FrameTaken: _isFrameWithGame = false; return ScheduleFrame();
+            default: return;
         }
     }
 

@@ -12,7 +12,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Texture.h"
 
-namespace Platform {
+namespace Platform::Desktop {
 
 using namespace Engine;
 using namespace WebViewProtocol;
@@ -79,7 +79,8 @@ WebViewHost::WebViewHost(const std::filesystem::path& helperProgram) : _patience
 WebViewHost::~WebViewHost() {
     if (_helper > 0) {
         kill(-_helper, SIGKILL);
-        while (waitpid(_helper, nullptr, 0) < 0 && errno == EINTR) {}
+        while (waitpid(_helper, nullptr, 0) < 0 && errno == EINTR) {
+        }
     }
     if (_socket >= 0) close(_socket);
     if (_pixels) munmap(const_cast<std::uint8_t*>(_pixels), PIXELS_SIZE);
@@ -120,13 +121,13 @@ void WebViewHost::Update() {
 void WebViewHost::React(const Packet& packet) {
     if (packet.kind == Kind::Ready || packet.kind == Kind::Loaded || packet.kind == Kind::Failed) _patience.reset();
     switch (packet.kind) {
-    case Kind::Ready: _isInitialized = true; return;
-    case Kind::Started: return PageStarted.Raise();
-    case Kind::Loaded: return PageLoaded.Raise();
-    case Kind::Failed: return Failed.Raise(packet.text);
-    case Kind::Message: return MessageReceived.Raise(packet.text);
-    case Kind::Frame: return TakeFrame(ToPair(packet.text));
-    default: return;
+        case Kind::Ready: _isInitialized = true; return;
+        case Kind::Started: return PageStarted.Raise();
+        case Kind::Loaded: return PageLoaded.Raise();
+        case Kind::Failed: return Failed.Raise(packet.text);
+        case Kind::Message: return MessageReceived.Raise(packet.text);
+        case Kind::Frame: return TakeFrame(ToPair(packet.text));
+        default: return;
     }
 }
 
@@ -152,11 +153,11 @@ void WebViewHost::EvaluateScript(std::string_view script) { Send(Kind::Evaluate,
 
 void WebViewHost::SendTouch(TouchPhase phase, glm::ivec2 position) {
     switch (phase) {
-    case TouchPhase::Began: return Send(Kind::Press, ToText({position.x, position.y}));
-    case TouchPhase::Moved: return Send(Kind::Move, ToText({position.x, position.y}));
-    case TouchPhase::Stationary: return;
-    case TouchPhase::Ended: return Send(Kind::Release, ToText({position.x, position.y}));
-    case TouchPhase::Canceled: return Send(Kind::Release, ToText({-1, -1}));  // outside the page: no click
+        case TouchPhase::Began: return Send(Kind::Press, ToText({position.x, position.y}));
+        case TouchPhase::Moved: return Send(Kind::Move, ToText({position.x, position.y}));
+        case TouchPhase::Stationary: return;
+        case TouchPhase::Ended: return Send(Kind::Release, ToText({position.x, position.y}));
+        case TouchPhase::Canceled: return Send(Kind::Release, ToText({-1, -1}));  // outside the page: no click
     }
 }
 

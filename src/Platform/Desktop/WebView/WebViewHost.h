@@ -9,7 +9,7 @@
 #include "Platform/Desktop/WebView/WebViewProtocol.h"
 #include "Platform/WebView/WebView.h"
 
-namespace Platform {
+namespace Platform::Desktop {
 
 /// The game's side of one web-view helper process, which lives exactly as long as this object. A helper that cannot be
 /// started, dies, or takes too long over its start or a page makes the view fail.

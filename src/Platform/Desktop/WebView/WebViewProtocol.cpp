@@ -5,7 +5,7 @@
 #include <charconv>
 #include <sys/socket.h>
 
-namespace Platform::WebViewProtocol {
+namespace Platform::Desktop::WebViewProtocol {
 
 bool Send(int socket, Kind kind, std::string_view text) {
     std::string bytes(1, static_cast<char>(kind));

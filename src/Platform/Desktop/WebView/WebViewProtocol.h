@@ -6,7 +6,7 @@
 
 /// How the game and its web-view helper talk: packets of one kind byte and a text over a socket, and the page's pixels
 /// in shared memory. The helper paints, says `Frame`, and leaves the pixels alone until it hears `FrameTaken`.
-namespace Platform::WebViewProtocol {
+namespace Platform::Desktop::WebViewProtocol {
 
 // The descriptors that the helper inherits.
 inline constexpr int SOCKET = 3;
