@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-void DrawList::Begin(const Camera& camera, const Frustum* shadowVolume) {
+void DrawList::Begin(const Camera& camera, const ShadowVolume* shadowVolume) {
     _camera = &camera;
     _viewPosition = camera.GetTransform().Position();
     _viewRotation = camera.GetTransform().Rotation();
@@ -32,9 +32,21 @@ void DrawList::Add(const MeshDraw& draw, const Bounds& bounds) {
     // Large things are mostly ground and backdrop, which lie behind the small ones near them.
     const float distance = bounds.DistanceTo(_viewPosition) + glm::length(bounds.Size()) / 2;
     if (!(distance < std::numeric_limits<float>::infinity())) return;
-    if (isSeen) _visible.push_back({draw, distance, isInShadow});
-    if (isInShadow && draw.castsShadows && draw.material->Blend() == BlendMode::Opaque)
-        _shadowCasters.push_back({draw, distance});
+    if (isSeen) _visible.push_back({draw, distance, isInShadow && draw.receivesShadows});
+
+    const bool casts = isInShadow && draw.castsShadows && draw.material->Blend() == BlendMode::Opaque;
+    if (!casts || (!isSeen && !SeesShadowOf(bounds))) return;
+    _shadowCasters.push_back({draw, distance});
+    if (draw.shadowMesh) _shadowCasters.back().draw.mesh = draw.shadowMesh;
+}
+
+bool DrawList::SeesShadowOf(const Bounds& bounds) const {
+    constexpr float MAX_DROP = 3;  // metres from the foot of something to the ground that it shades
+    const Vector3 direction = _shadowVolume->sunDirection;
+    const Vector3 reach = direction * (bounds.Size().y + MAX_DROP) / std::max(-direction.y, 0.1f);
+    Bounds swept = bounds;
+    swept.Add(Bounds{bounds.min + reach, bounds.max + reach});
+    return Sees(swept);
 }
 
 }

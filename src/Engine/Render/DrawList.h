@@ -19,6 +19,14 @@ struct MeshDraw {
     Color32 tint{};
     bool castsShadows = false;
     const PropertyBlock* properties = nullptr;  // costs a draw call of its own
+    bool receivesShadows = true;
+    const Mesh* shadowMesh = nullptr;  // a simpler one to cast the shadow
+};
+
+/// Where there are shadows.
+struct ShadowVolume {
+    Frustum box;
+    Vector3 sunDirection{};
 };
 
 /// What one camera draws in one frame. Draws of the same mesh and material become one call.
@@ -31,7 +39,7 @@ public:
     };
 
     /// `shadowVolume` is null when there are no shadows.
-    void Begin(const Camera& camera, const Frustum* shadowVolume);
+    void Begin(const Camera& camera, const ShadowVolume* shadowVolume);
 
     const Camera& GetCamera() const { return *_camera; }
     Vector3 ViewPosition() const { return _viewPosition; }
@@ -39,7 +47,7 @@ public:
     const Quaternion& ViewRotation() const { return _viewRotation; }
     bool SeesLayer(int layer) const;
     bool Sees(const Bounds& bounds) const { return _view.Touches(bounds); }
-    bool IsInShadowVolume(const Bounds& bounds) const { return _shadowVolume && _shadowVolume->Touches(bounds); }
+    bool IsInShadowVolume(const Bounds& bounds) const { return _shadowVolume && _shadowVolume->box.Touches(bounds); }
 
     /// Dropped unless it or its shadow can be seen.
     void Add(const MeshDraw& draw);
@@ -53,11 +61,13 @@ public:
     std::span<Item> ShadowCasters() { return _shadowCasters; }
 
 private:
+    bool SeesShadowOf(const Bounds& bounds) const;
+
     const Camera* _camera = nullptr;
     Vector3 _viewPosition{};
     Quaternion _viewRotation{};
     Frustum _view;
-    const Frustum* _shadowVolume = nullptr;
+    const ShadowVolume* _shadowVolume = nullptr;
     std::vector<Item> _visible;
     std::vector<Item> _shadowCasters;
     TriangleBatches _transparent;

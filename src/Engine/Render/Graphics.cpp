@@ -20,7 +20,7 @@ struct Quality {
     bool smoothsEdges;
 };
 constexpr Quality QUALITIES[Graphics::HIGHEST_QUALITY + 1] = {
-    {0, 0, 0.65f, false}, {512, 16, 0.85f, false}, {1024, 24, 1, true}};
+    {0, 0, 0.65f, false}, {512, 13, 0.85f, false}, {1024, 19, 1, true}};
 
 /// A box along the sun's rays around the ground ahead of the camera. It moves in whole texels and never turns, so the
 /// edges of shadows stand still.
@@ -99,7 +99,7 @@ void Graphics::DrawCamera(const Camera& camera, bool isMain) {
         view.worldToShadow = ShadowProjection(camera.GetTransform(), sun->GetTransform().Rotation(), quality);
         view.toSun.w = 2 * quality.shadowRadius / static_cast<float>(quality.shadowMapSize);
     }
-    const Frustum shadowVolume(view.worldToShadow);
+    const ShadowVolume shadowVolume{Frustum(view.worldToShadow), -view.toSun};
 
     _list.Begin(camera, hasShadows ? &shadowVolume : nullptr);
     AskRenderers();

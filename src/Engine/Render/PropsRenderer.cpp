@@ -19,6 +19,7 @@ void PropKind::Describe(Fields& field) {
     field("farDistance", farDistance);
     field("drawDistance", drawDistance);
     field("castsShadows", castsShadows);
+    field("receivesShadows", receivesShadows);
 }
 
 int PropsRenderer::AddKind(PropKind kind) {
@@ -54,8 +55,13 @@ void PropsRenderer::Draw(DrawList& list) {
             const float distance = distanceTo(prop.bounds);
             if (distance >= kind.drawDistance) continue;
             const bool isFar = kind.farMesh && distance > kind.farDistance;
-            MeshDraw draw{(isFar ? kind.farMesh : kind.mesh).get(), kind.material.get(), prop.localToWorld, prop.tint,
-                          kind.castsShadows};
+            MeshDraw draw{.mesh = (isFar ? kind.farMesh : kind.mesh).get(),
+                          .material = kind.material.get(),
+                          .localToWorld = prop.localToWorld,
+                          .tint = prop.tint,
+                          .castsShadows = kind.castsShadows,
+                          .receivesShadows = kind.receivesShadows,
+                          .shadowMesh = kind.receivesShadows ? nullptr : kind.farMesh.get()};
             const float growth = Clamp01((1 - distance / kind.drawDistance) / GROWING_SHARE);
             for (int axis = 0; axis < 3; ++axis) draw.localToWorld[axis] *= growth;
             list.Add(draw, prop.bounds);

@@ -19,7 +19,8 @@ struct PropKind {
     std::shared_ptr<Material> material;   // without one, "Materials/Foliage.json"
     float farDistance = 60;               // metres
     float drawDistance = 320;             // metres, at the highest quality
-    bool castsShadows = true;
+    bool castsShadows = true;             // with the far mesh, if there is one
+    bool receivesShadows = false;         // worth its cost only for flat things by the road
 
     void Describe(Fields& field);
 };
