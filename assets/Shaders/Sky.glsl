@@ -10,6 +10,9 @@ VARYING vec3 vDirection;
 #ifdef VERTEX
 void main() {
     vec2 corner = ScreenCorner();
+    // Below the horizon the picture has been cleared to the fog's colour already.
+    float horizon = -(uForward.y + uRight.y * corner.x) / uUp.y;
+    if (uUp.y > 0.01) corner.y = max(corner.y, horizon);
     gl_Position = vec4(corner, 1.0, 1.0);
     vDirection = uForward.xyz + uRight.xyz * corner.x + uUp.xyz * corner.y;
 }

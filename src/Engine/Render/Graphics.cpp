@@ -78,7 +78,8 @@ void Graphics::OnDraw() {
 
 void Graphics::Draw() {
     const glm::ivec2 screenSize = World::Get<Screen>().Size();
-    _device->BeginFrame(screenSize, _cameras.empty() ? 1 : _renderScale, QUALITIES[_qualityLevel].smoothsEdges);
+    const bool smoothsEdges = _smoothsEdges.value_or(QUALITIES[_qualityLevel].smoothsEdges && !_device->IsSoftware());
+    _device->BeginFrame(screenSize, _cameras.empty() ? 1 : _renderScale, smoothsEdges);
     if (_cameras.empty()) _device->Clear(BLACK);
     for (const Camera* camera : _cameras) DrawCamera(*camera, camera == _cameras.front());
 
@@ -108,7 +109,8 @@ void Graphics::DrawCamera(const Camera& camera, bool isMain) {
     _device->SetView(view);
     if (hasShadows) _device->DrawShadowMap(_list.ShadowCasters(), quality.shadowMapSize);
     const Material* sky = isMain ? atmosphere.skybox.get() : nullptr;
-    _device->Clear(isMain && !sky ? std::optional(camera.BackgroundColor()) : std::nullopt);
+    const Color background = sky ? atmosphere.fogColor : camera.BackgroundColor();
+    _device->Clear(isMain ? std::optional(background) : std::nullopt);
     _device->DrawWorld(_list, sky);
 }
 

@@ -49,7 +49,7 @@ bool IsSoftwareRenderer() {
 
 struct Device::State {
     bool hasWindow = false;
-    bool affordsMultisampling = !IsSoftwareRenderer();
+    bool isSoftware = IsSoftwareRenderer();
     std::shared_ptr<const Material> spriteMaterial = LoadResource<Material>("Materials/Sprite.json");
     std::shared_ptr<const Material> copyMaterial = LoadResource<Material>("Materials/ScreenCopy.json");
     Texture white{1, 1};
@@ -89,11 +89,10 @@ Device::~Device() = default;
 void Device::BeginFrame(glm::ivec2 screenSize, float renderScale, bool smoothsEdges) {
     State& state = *_state;
     const glm::ivec2 sceneSize = glm::max(glm::ivec2(Vector2(screenSize) * renderScale), 1);
-    const bool isMultisampled = smoothsEdges && state.affordsMultisampling;
     state.counts = {};
     state.screen = state.hasWindow ? Surface{0, screenSize} : Ensure(state.offscreenTarget, {screenSize});
-    state.resolved = sceneSize != screenSize || isMultisampled ? Ensure(state.scaledTarget, {sceneSize}) : state.screen;
-    state.scene = isMultisampled ? Ensure(state.multisampledTarget, {.size = sceneSize, .samples = EDGE_SAMPLES})
+    state.resolved = sceneSize != screenSize || smoothsEdges ? Ensure(state.scaledTarget, {sceneSize}) : state.screen;
+    state.scene = smoothsEdges ? Ensure(state.multisampledTarget, {.size = sceneSize, .samples = EDGE_SAMPLES})
                                  : state.resolved;
 }
 
@@ -206,6 +205,8 @@ void Device::CoverTarget() {
     ++_state->counts.drawCalls;
     _state->counts.triangles += 2;
 }
+
+bool Device::IsSoftware() const { return _state->isSoftware; }
 
 DrawCounts Device::Counts() const { return _state->counts; }
 

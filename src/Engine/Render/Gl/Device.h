@@ -37,6 +37,8 @@ public:
     /// Brings the 3D picture to the screen first.
     void DrawOverlay(const TriangleBatches& overlay, float time);
 
+    /// Whether the processor does the drawing.
+    bool IsSoftware() const;
     DrawCounts Counts() const;
     Image ReadScreen() const;
 
