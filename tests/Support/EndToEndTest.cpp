@@ -12,7 +12,7 @@ namespace {
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 /// The top left of the screen from the server's dump of it: big-endian header words, a colour map, then BGRX rows.
-Image ReadScreenDump(const std::string& dump, glm::ivec2 size) {
+Bitmap ReadScreenDump(const std::string& dump, glm::ivec2 size) {
     enum Word { HEADER_SIZE = 0, BYTES_PER_ROW = 12, COLOR_COUNT = 19 };
     constexpr std::size_t COLOR_ENTRY_SIZE = 12;
     const auto byte = [&](std::size_t offset) { return static_cast<std::uint8_t>(dump.at(offset)); };
@@ -21,17 +21,17 @@ Image ReadScreenDump(const std::string& dump, glm::ivec2 size) {
         for (std::size_t i = 0; i < 4; ++i) value = value << 8 | byte(4 * index + i);
         return value;
     };
-    Image image(size.x, size.y, BLACK);
+    Bitmap bitmap(size.x, size.y, BLACK);
     for (int row = 0; row < size.y; ++row) {
         std::size_t offset = word(HEADER_SIZE) + word(COLOR_COUNT) * COLOR_ENTRY_SIZE + row * word(BYTES_PER_ROW);
         for (int x = 0; x < size.x; ++x, offset += 4) {
-            Color32& pixel = image.At(x, row);
+            Color32& pixel = bitmap.At(x, row);
             pixel.b = byte(offset);
             pixel.g = byte(offset + 1);
             pixel.r = byte(offset + 2);
         }
     }
-    return image;
+    return bitmap;
 }
 
 }

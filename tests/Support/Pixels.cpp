@@ -25,8 +25,8 @@ MATCHER_P2(IsNearColor, color, tolerance, "is near " + testing::PrintToString(co
 }
 
 Color32 Picture::At(Vector2 point) const {
-    if (!Rect{{0, 0}, {image.width, image.height}}.Contains(point)) throw std::out_of_range("The point is off the screen");
-    return image.At(FloorToInt(point.x), image.height - 1 - FloorToInt(point.y));
+    if (!Rect{{0, 0}, {bitmap.width, bitmap.height}}.Contains(point)) throw std::out_of_range("The point is off the screen");
+    return bitmap.At(FloorToInt(point.x), bitmap.height - 1 - FloorToInt(point.y));
 }
 
 Color32 Picture::AtWorld(Vector3 point) const { return At(Camera::Main()->WorldToScreenPoint(point)); }
@@ -34,7 +34,7 @@ Color32 Picture::AtWorld(Vector3 point) const { return At(Camera::Main()->WorldT
 int Picture::Count(Color color, int tolerance) const {
     const Color32 wanted = color;
     int count = 0;
-    for (const Color32 pixel : image.pixels) count += IsNear(pixel, wanted, tolerance);
+    for (const Color32 pixel : bitmap.pixels) count += IsNear(pixel, wanted, tolerance);
     return count;
 }
 
@@ -47,7 +47,7 @@ Picture Look() {
     return {graphics.Capture()};
 }
 
-void Screenshot(const std::filesystem::path& file) { Look().image.SavePng(file); }
+void Screenshot(const std::filesystem::path& file) { Look().bitmap.SavePng(file); }
 
 testing::Matcher<Color32> IsColor(Color color, int tolerance) { return IsNearColor(Color32(color), tolerance); }
 

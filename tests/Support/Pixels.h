@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <gmock/gmock.h>
 
-#include "Engine/Render/Image.h"
+#include "Engine/Render/Bitmap.h"
 
 namespace Engine {
 void PrintTo(const Color32& color, std::ostream* out);
@@ -15,13 +15,13 @@ namespace Testing {
 
 /// The screen at one moment.
 struct Picture {
-    Engine::Image image;
+    Engine::Bitmap bitmap;
 
     /// In the screen's pixels, from the bottom left.
     Engine::Color32 At(Engine::Vector2 point) const;
     /// Where the main camera sees that point of the world.
     Engine::Color32 AtWorld(Engine::Vector3 point) const;
-    Engine::Color32 AtCenter() const { return image.At(image.width / 2, image.height / 2); }
+    Engine::Color32 AtCenter() const { return bitmap.At(bitmap.width / 2, bitmap.height / 2); }
     int Count(Engine::Color color, int tolerance = 8) const;
 };
 

@@ -66,7 +66,7 @@ void Graphics::StartDrawing(bool hasWindow) {
     if (!_device) _device = std::make_unique<Device>(hasWindow);
 }
 
-Image Graphics::Capture() {
+Bitmap Graphics::Capture() {
     if (!_device) throw std::logic_error("Drawing has not been started");
     Draw();
     return _device->ReadScreen();

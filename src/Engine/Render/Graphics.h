@@ -8,7 +8,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Render/Atmosphere.h"
 #include "Engine/Render/DrawList.h"
-#include "Engine/Render/Image.h"
+#include "Engine/Render/Bitmap.h"
 
 namespace Engine {
 
@@ -61,7 +61,7 @@ public:
     /// While false, frames pass undrawn; `Capture` still works.
     void SetDrawsEveryFrame(bool drawsEveryFrame) { _drawsEveryFrame = drawsEveryFrame; }
     /// Draws things as they are now and returns the screen's pixels. Throws when drawing has not been started.
-    Image Capture();
+    Bitmap Capture();
 
 private:
     friend class Camera;

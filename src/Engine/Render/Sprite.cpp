@@ -13,11 +13,11 @@ constexpr int GRID = 1 << (MIP_LEVELS - 1);
 
 int PaddedSize(int size) { return (size + 3 * GRID - 1) / GRID * GRID; }
 
-Image WithEdgesExtruded(const Image& image) {
-    Image cell(PaddedSize(image.width), PaddedSize(image.height));
+Bitmap WithEdgesExtruded(const Bitmap& bitmap) {
+    Bitmap cell(PaddedSize(bitmap.width), PaddedSize(bitmap.height));
     for (int row = 0; row < cell.height; ++row)
         for (int x = 0; x < cell.width; ++x)
-            cell.At(x, row) = image.At(Clamp(x - GRID, 0, image.width - 1), Clamp(row - GRID, 0, image.height - 1));
+            cell.At(x, row) = bitmap.At(Clamp(x - GRID, 0, bitmap.width - 1), Clamp(row - GRID, 0, bitmap.height - 1));
     return cell;
 }
 
@@ -49,8 +49,8 @@ private:
 
 class SpriteAtlas final : public Object {
 public:
-    TextureRegion Pack(const Image& image) {
-        Image cell = WithEdgesExtruded(image);
+    TextureRegion Pack(const Bitmap& bitmap) {
+        Bitmap cell = WithEdgesExtruded(bitmap);
         cell.Premultiply();
         for (std::size_t i = 0;; ++i) {
             if (i == _pages.size()) _pages.emplace_back(std::max(PAGE_SIZE, cell.width), std::max(PAGE_SIZE, cell.height));
@@ -59,12 +59,12 @@ public:
             Texture& texture = *_pages[i].texture;
             texture.SetRegion(*corner, std::move(cell));
             const Vector2 pageSize(texture.Width(), texture.Height());
-            const Vector2 bottomLeft(corner->x + GRID, texture.Height() - (corner->y + GRID + image.height));
-            return {_pages[i].texture, {bottomLeft / pageSize, Vector2(image.width, image.height) / pageSize}};
+            const Vector2 bottomLeft(corner->x + GRID, texture.Height() - (corner->y + GRID + bitmap.height));
+            return {_pages[i].texture, {bottomLeft / pageSize, Vector2(bitmap.width, bitmap.height) / pageSize}};
         }
     }
 
-    const std::shared_ptr<Sprite> white = Sprite::Create(Image(GRID, GRID, WHITE));
+    const std::shared_ptr<Sprite> white = Sprite::Create(Bitmap(GRID, GRID, WHITE));
 
 private:
     std::vector<AtlasPage> _pages;
@@ -81,7 +81,7 @@ struct Sidecar {
 std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
     auto sprite = std::make_shared<Sprite>();
     sprite->_path = path;
-    sprite->_size = Image::SizeOf(Assets::ReadFile(path));
+    sprite->_size = Bitmap::SizeOf(Assets::ReadFile(path));
     const std::string sidecarPath = std::filesystem::path(path).replace_extension(".json").string();
     if (std::filesystem::exists(Assets::FullPath(sidecarPath))) {
         Sidecar sidecar;
@@ -91,10 +91,10 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
     return sprite;
 }
 
-std::shared_ptr<Sprite> Sprite::Create(Image image) {
+std::shared_ptr<Sprite> Sprite::Create(Bitmap bitmap) {
     auto sprite = std::make_shared<Sprite>();
-    sprite->_size = {image.width, image.height};
-    sprite->_unpacked = std::move(image);
+    sprite->_size = {bitmap.width, bitmap.height};
+    sprite->_unpacked = std::move(bitmap);
     return sprite;
 }
 
@@ -109,18 +109,18 @@ const Sprite& Sprite::White() { return *World::Get<SpriteAtlas>().white; }
 
 const TextureRegion& Sprite::Region() const {
     if (_region.texture) return _region;
-    Image image = std::exchange(_unpacked, {});
+    Bitmap bitmap = std::exchange(_unpacked, {});
     if (!_path.empty()) {
         // A picture that turns out to be broken is reported once and stays clear, so that the frame is still drawn.
         Guarded([&] {
             try {
-                image = Image::Decode(Assets::ReadFile(_path));
+                bitmap = Bitmap::Decode(Assets::ReadFile(_path));
             } catch (const DataError& error) {
                 throw DataError(_path + ": " + error.what());
             }
         });
     }
-    _region = World::Get<SpriteAtlas>().Pack(image.pixels.empty() ? Image(1, 1) : image);
+    _region = World::Get<SpriteAtlas>().Pack(bitmap.pixels.empty() ? Bitmap(1, 1) : bitmap);
     return _region;
 }
 

@@ -23,7 +23,7 @@ public:
     /// Reads the size, and the border from a ".json" file of the same name if there is one.
     static std::shared_ptr<Sprite> Load(const std::string& path);
     /// From pixels with straight alpha. A glyph is a sprite with its distance field in the alpha channel.
-    static std::shared_ptr<Sprite> Create(Image image);
+    static std::shared_ptr<Sprite> Create(Bitmap bitmap);
     /// The whole of a texture that keeps changing, such as a video's.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<const Texture> texture);
     /// For plain rectangles that batch with other sprites.
@@ -40,7 +40,7 @@ private:
     std::string _path;
     Vector2 _size{};
     Vector4 _border{};
-    mutable Image _unpacked;
+    mutable Bitmap _unpacked;
     mutable TextureRegion _region;
 };
 

@@ -14,11 +14,11 @@ Texture::Texture(int width, int height, Sampling sampling)
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
-    Image image = Image::Decode(Assets::ReadFile(path));
-    image.Premultiply();
-    auto texture = std::make_shared<Texture>(image.width, image.height,
+    Bitmap bitmap = Bitmap::Decode(Assets::ReadFile(path));
+    bitmap.Premultiply();
+    auto texture = std::make_shared<Texture>(bitmap.width, bitmap.height,
                                              Sampling{.repeats = true, .levels = std::numeric_limits<int>::max()});
-    texture->SetRegion({0, 0}, std::move(image));
+    texture->SetRegion({0, 0}, std::move(bitmap));
     return texture;
 }
 
@@ -29,15 +29,15 @@ void Texture::SetPixels(std::span<const std::uint8_t> rgba, int stride) {
     _patches.resize(1);
     _pendingCount = 1;
     Patch& whole = _patches.front();
-    if (whole.image.width != _width || whole.image.height != _height) whole = {.image = Image(_width, _height)};
-    for (int row = 0; row < _height; ++row) std::memcpy(&whole.image.At(0, row), &rgba[step * row], rowSize);
+    if (whole.bitmap.width != _width || whole.bitmap.height != _height) whole = {.bitmap = Bitmap(_width, _height)};
+    for (int row = 0; row < _height; ++row) std::memcpy(&whole.bitmap.At(0, row), &rgba[step * row], rowSize);
 }
 
-void Texture::SetRegion(glm::ivec2 topLeft, Image image) {
-    if (topLeft.x < 0 || topLeft.y < 0 || image.width > _width - topLeft.x || image.height > _height - topLeft.y)
+void Texture::SetRegion(glm::ivec2 topLeft, Bitmap bitmap) {
+    if (topLeft.x < 0 || topLeft.y < 0 || bitmap.width > _width - topLeft.x || bitmap.height > _height - topLeft.y)
         throw std::invalid_argument("The region lies outside the texture");
     _patches.resize(_pendingCount++);
-    _patches.push_back({topLeft, std::move(image)});
+    _patches.push_back({topLeft, std::move(bitmap)});
 }
 
 void Texture::MarkPatchesTaken() const {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Engine/Render/DeviceCopy.h"
-#include "Engine/Render/Image.h"
+#include "Engine/Render/Bitmap.h"
 
 namespace Engine {
 
@@ -21,7 +21,7 @@ public:
     /// Pixels that the device has not taken yet.
     struct Patch {
         glm::ivec2 topLeft{};
-        Image image;
+        Bitmap bitmap;
     };
 
     /// Clear at first.
@@ -37,7 +37,7 @@ public:
     /// from row to row, 0 for tight rows. Throws `std::invalid_argument` when there are too few.
     void SetPixels(std::span<const std::uint8_t> rgba, int stride = 0);
     /// Replaces a part. Its place and size are multiples of 2 to the power of (levels - 1).
-    void SetRegion(glm::ivec2 topLeft, Image image);
+    void SetRegion(glm::ivec2 topLeft, Bitmap bitmap);
 
     // For the device.
     std::span<const Patch> PendingPatches() const { return std::span(_patches).first(_pendingCount); }

@@ -172,8 +172,8 @@ TEST_F(GraphicsTest, WorldSpritesBlendFromFarToNearAndHideBehindSolids) {
 
 TEST_F(GraphicsTest, TheOverlayCoversTheWorldInOrderWithSpritesAndGlyphsInOneCall) {
     Shape("Quad", {0, 0, 0.4f}, Vector3(9), BLUE);
-    const auto red = Sprite::Create(Image(37, 5, RED));
-    Image ramp(64, 4, WHITE);
+    const auto red = Sprite::Create(Bitmap(37, 5, RED));
+    Bitmap ramp(64, 4, WHITE);
     for (int i = 0; i < 64 * 4; ++i) ramp.At(i % 64, i / 64).a = static_cast<std::uint8_t>(i % 64 * 4);
     const auto field = Sprite::Create(ramp);
     _graphics.DrawingOverlay.Add(this, [&](TriangleBatches& overlay) {

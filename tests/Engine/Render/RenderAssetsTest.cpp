@@ -75,8 +75,8 @@ TEST_F(RenderAssetsTest, SpritesKeepTheirBorderAndNeverOverlapInTheAtlas) {
     EXPECT_EQ(LoadResource<Sprite>("Sprites/Widgets/Panel.png")->Border(), Vector4(60, 84, 60, 60));
 
     std::vector<TextureRegion> regions;
-    for (int i = 0; i < 12; ++i) regions.push_back(Sprite::Create(Image(i % 2 ? 2030 : 90 + 170 * i, 3 + i))->Region());
-    regions.push_back(Sprite::Create(Image(3000, 2))->Region());
+    for (int i = 0; i < 12; ++i) regions.push_back(Sprite::Create(Bitmap(i % 2 ? 2030 : 90 + 170 * i, 3 + i))->Region());
+    regions.push_back(Sprite::Create(Bitmap(3000, 2))->Region());
     for (const TextureRegion& a : regions) {
         EXPECT_TRUE((Rect{{0, 0}, {1, 1}}.Contains(a.uv.min) && Rect{{0, 0}, {1, 1}}.Contains(a.uv.Max())));
         for (const TextureRegion& b : regions) {

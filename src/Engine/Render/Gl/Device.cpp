@@ -70,7 +70,7 @@ struct Device::State {
 
 Device::Device(bool hasWindow) : _state(std::make_unique<State>()) {
     _state->hasWindow = hasWindow;
-    _state->white.SetRegion({0, 0}, Image(1, 1, WHITE));
+    _state->white.SetRegion({0, 0}, Bitmap(1, 1, WHITE));
 
     constexpr std::size_t STRIDE = sizeof(BatchVertex);
     glBindVertexArray(_state->batchLayout);
@@ -210,14 +210,14 @@ bool Device::IsSoftware() const { return _state->isSoftware; }
 
 DrawCounts Device::Counts() const { return _state->counts; }
 
-Image Device::ReadScreen() const {
-    Image image(_state->screen.size.x, _state->screen.size.y);
+Bitmap Device::ReadScreen() const {
+    Bitmap bitmap(_state->screen.size.x, _state->screen.size.y);
     _state->screen.Bind();
-    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    for (int row = 0; row < image.height / 2; ++row)
-        std::swap_ranges(&image.At(0, row), &image.At(0, row) + image.width, &image.At(0, image.height - 1 - row));
-    for (Color32& pixel : image.pixels) pixel.a = 255;
-    return image;
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (int row = 0; row < bitmap.height / 2; ++row)
+        std::swap_ranges(&bitmap.At(0, row), &bitmap.At(0, row) + bitmap.width, &bitmap.At(0, bitmap.height - 1 - row));
+    for (Color32& pixel : bitmap.pixels) pixel.a = 255;
+    return bitmap;
 }
 
 }

@@ -40,7 +40,7 @@ public:
     /// Whether the processor does the drawing.
     bool IsSoftware() const;
     DrawCounts Counts() const;
-    Image ReadScreen() const;
+    Bitmap ReadScreen() const;
 
 private:
     struct State;

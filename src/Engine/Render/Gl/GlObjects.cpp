@@ -14,10 +14,10 @@ void Allocate(GLuint name, GLenum format, glm::ivec2 size, Texture::Sampling sam
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
-void Send(const Image& image, glm::ivec2 topLeft, int level, int levels) {
-    glTexSubImage2D(GL_TEXTURE_2D, level, topLeft.x, topLeft.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    image.pixels.data());
-    if (level + 1 < levels) Send(image.Halved(), topLeft / 2, level + 1, levels);
+void Send(const Bitmap& bitmap, glm::ivec2 topLeft, int level, int levels) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, topLeft.x, topLeft.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+    if (level + 1 < levels) Send(bitmap.Halved(), topLeft / 2, level + 1, levels);
 }
 
 void Attach(GLuint renderbuffer, GLenum attachment, GLenum storage, const TargetFormat& format) {
@@ -29,7 +29,7 @@ void Attach(GLuint renderbuffer, GLenum attachment, GLenum storage, const Target
 struct TextureCopy final : DeviceCopy {
     explicit TextureCopy(const Texture& texture) {
         Allocate(name, GL_RGBA8, {texture.Width(), texture.Height()}, texture.GetSampling());
-        if (texture.PendingPatches().empty()) Send(Image(texture.Width(), texture.Height()), {0, 0}, 0, 1);
+        if (texture.PendingPatches().empty()) Send(Bitmap(texture.Width(), texture.Height()), {0, 0}, 0, 1);
     }
 
     TextureName name;
@@ -49,7 +49,7 @@ void Bind(const Texture& texture) {
     if (!texture.OnDevice()) texture.OnDevice() = std::make_shared<TextureCopy>(texture);
     glBindTexture(GL_TEXTURE_2D, static_cast<const TextureCopy&>(*texture.OnDevice()).name);
     for (const Texture::Patch& patch : texture.PendingPatches())
-        Send(patch.image, patch.topLeft, 0, texture.GetSampling().levels);
+        Send(patch.bitmap, patch.topLeft, 0, texture.GetSampling().levels);
     texture.MarkPatchesTaken();
 }
 

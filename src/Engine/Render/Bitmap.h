@@ -9,16 +9,16 @@
 namespace Engine {
 
 /// Pixels in memory, row by row from the top.
-struct Image {
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<Color32> pixels;
 
-    Image() = default;
-    Image(int width, int height, Color32 fill = CLEAR);
+    Bitmap() = default;
+    Bitmap(int width, int height, Color32 fill = CLEAR);
 
     /// The content of a PNG or JPEG file. Throws `DataError`.
-    static Image Decode(std::string_view bytes);
+    static Bitmap Decode(std::string_view bytes);
     /// Reads only the file's header.
     static glm::ivec2 SizeOf(std::string_view bytes);
     /// Makes the folder if need be.
@@ -29,7 +29,7 @@ struct Image {
     /// Multiplies each pixel's colour by its alpha, so that filtering leaves no fringes.
     void Premultiply();
     /// Half as wide and high: the next level of a mipmap.
-    Image Halved() const;
+    Bitmap Halved() const;
 };
 
 }

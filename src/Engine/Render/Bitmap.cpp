@@ -1,4 +1,4 @@
-#include "Engine/Render/Image.h"
+#include "Engine/Render/Bitmap.h"
 
 #include <cstring>
 #include <stb_image.h>
@@ -18,29 +18,29 @@ const stbi_uc* DataOf(std::string_view bytes) { return reinterpret_cast<const st
 
 }
 
-Image::Image(int width, int height, Color32 fill)
+Bitmap::Bitmap(int width, int height, Color32 fill)
     : width(std::max(width, 0)),
       height(std::max(height, 0)),
       pixels(static_cast<std::size_t>(this->width) * this->height, fill) {}
 
-Image Image::Decode(std::string_view bytes) {
+Bitmap Bitmap::Decode(std::string_view bytes) {
     glm::ivec2 size{};
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
         stbi_load_from_memory(DataOf(bytes), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr, CHANNELS),
         stbi_image_free);
     if (!decoded) ThrowBroken();
-    Image image(size.x, size.y);
-    std::memcpy(image.pixels.data(), decoded.get(), image.pixels.size() * CHANNELS);
-    return image;
+    Bitmap bitmap(size.x, size.y);
+    std::memcpy(bitmap.pixels.data(), decoded.get(), bitmap.pixels.size() * CHANNELS);
+    return bitmap;
 }
 
-glm::ivec2 Image::SizeOf(std::string_view bytes) {
+glm::ivec2 Bitmap::SizeOf(std::string_view bytes) {
     glm::ivec2 size{};
     if (!stbi_info_from_memory(DataOf(bytes), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr)) ThrowBroken();
     return size;
 }
 
-void Image::SavePng(const std::filesystem::path& file) const {
+void Bitmap::SavePng(const std::filesystem::path& file) const {
     std::string png;
     const auto append = [](void* text, void* data, int size) {
         static_cast<std::string*>(text)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
@@ -50,14 +50,14 @@ void Image::SavePng(const std::filesystem::path& file) const {
     Files::Replace(std::filesystem::absolute(file), png);
 }
 
-void Image::Premultiply() {
+void Bitmap::Premultiply() {
     for (Color32& pixel : pixels)
         for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
             *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
 }
 
-Image Image::Halved() const {
-    Image half(std::max(width / 2, 1), std::max(height / 2, 1));
+Bitmap Bitmap::Halved() const {
+    Bitmap half(std::max(width / 2, 1), std::max(height / 2, 1));
     for (int row = 0; row < half.height; ++row) {
         const int below = std::min(2 * row + 1, height - 1);
         for (int x = 0; x < half.width; ++x) {
