@@ -8,7 +8,7 @@ namespace Engine {
 /// Plays a cutscene in scaled time, moving on in `OnUpdate`. At the end things stay as they
 /// are, and the view returns to the live virtual camera with the default blend.
 ///
-/// Fields: "duration", "playOnEnable", and the lists "shots", "activations", "moves", "triggers", "sounds", "particles"
+/// Fields: "duration", "playOnStart", and the lists "shots", "activations", "moves", "triggers", "sounds", "particles"
 /// and "signals" (see TimelineTracks.h).
 class TimelinePlayer final : public EngineComponent {
 public:
@@ -23,14 +23,14 @@ public:
 
 private:
     void Describe(Fields& field) override;
-    void OnEnable() override;
+    void OnStart() override;
     void OnDisable() override { Stop(); }
     void OnUpdate() override;
 
     void AdvanceTo(float time);
 
     float _duration = 1;
-    bool _playOnEnable = false;
+    bool _playOnStart = false;
     std::vector<TimelineShot> _shots;
     std::vector<TimelineActivation> _activations;
     std::vector<TimelineMove> _moves;

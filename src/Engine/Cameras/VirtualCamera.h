@@ -92,6 +92,8 @@ private:
     friend class CameraDriver;
     friend class VirtualCameras;
 
+    static constexpr std::int64_t NEVER = -2;
+
     void Describe(Fields& field) override;
     void OnEnable() override;
     void OnDisable() override;
@@ -113,7 +115,7 @@ private:
     Quaternion _tilt{};  // turned by this after aiming: [-10, 0, 0] puts the target low on the screen
 
     CameraPose _pose;
-    std::int64_t _evaluatedFrame = -2;
+    std::int64_t _evaluatedFrame = NEVER;
     std::uint64_t _activation = 0;  // higher for every later enabling
     bool _isForced = false;
 };

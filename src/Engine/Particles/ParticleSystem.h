@@ -64,6 +64,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     void PlayAlone();
     void Wake();
