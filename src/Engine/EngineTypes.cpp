@@ -1,12 +1,21 @@
 #include "Engine/EngineTypes.h"
 
 #include "Engine/Data/TypeRegistry.h"
+#include "Engine/Animation/TimelinePlayer.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Cameras/CameraDriver.h"
+#include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Particles/UIParticles.h"
 #include "Engine/Render/RenderTypes.h"
 #include "Engine/Tween/TweenAnimation.h"
 
 namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
+    types.Add<AudioSource, AudioMixerGroup>();
+    types.Add<ParticleSystem, UIParticles>();
+    types.Add<VirtualCamera, CameraNoise, CameraAvoidance, CameraDriver, TimelinePlayer>();
     RegisterRenderTypes(types);
     types.Add<TweenAnimation>();
 }

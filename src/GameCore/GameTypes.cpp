@@ -1,12 +1,21 @@
 #include "GameCore/GameTypes.h"
 
 #include "Engine/Data/TypeRegistry.h"
+#include "GameCore/Audio/FadingAudioSource.h"
+#include "GameCore/Audio/GlobalAudioPlayer.h"
+#include "GameCore/Audio/PitchingAudioSource.h"
+#include "GameCore/VFX/InstancedParticleSystem.h"
+#include "GameCore/VFX/InstancedParticlesPlayer.h"
 #include "GameCore/Utility/Rotators.h"
 #include "GameCore/Utility/ChangePickUpsToSpawnPoints.h"
 
 namespace Tolvane2 {
 
 void RegisterGameTypes(Engine::TypeRegistry& types) {
+    types.Add<Audio::SoundData, Audio::GlobalAudioContainer, Audio::GlobalAudioPlayer>();
+    types.Add<Audio::DynamicAudioSources::FadingAudioSource, Audio::DynamicAudioSources::PitchingAudioSource>();
+    types.Add<VFX::GameParticlesData, VFX::InstancedParticlesPlayer>();
+    types.AddInjected<VFX::InstancedParticleSystem>();
     types.Add<SinRotation, RotateByX>();
     types.Add<Utilities::ChangePickUpsToSpawnPoints>();
 }

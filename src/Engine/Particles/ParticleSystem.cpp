@@ -1,6 +1,7 @@
 #include "Engine/Particles/ParticleSystem.h"
 
 #include "Engine/Engine.h"
+#include "Engine/Particles/ParticleLook.h"
 #include "Engine/Particles/Particles.h"
 
 namespace Engine {

@@ -3,22 +3,11 @@
 #include <vector>
 
 #include "Engine/Core/World.h"
-#include "Engine/Math/Math.h"
 
 namespace Engine {
 
 class DrawList;
 class ParticleSystem;
-class TriangleBatches;
-struct BatchStyle;
-
-/// How much larger the matrix makes things, on average over its axes.
-float MeanScale(const Matrix4& matrix);
-
-/// Adds a system's sprites: `matrix` leads from the particles' space to that of the batches, in which the viewer is
-/// turned by `view`. The style's texture and blending are set here.
-void AddParticleSprites(const ParticleSystem& system, const Matrix4& matrix, const Quaternion& view, Color tint,
-                        BatchStyle style, TriangleBatches& batches);
 
 /// Moves the particle systems that are awake, after the cameras, and draws them: meshes instanced, and sprites in one
 /// batch with a second for the additive ones.
