@@ -19,7 +19,7 @@ void TimelinePlayer::Stop() {
 
 void TimelinePlayer::Describe(Fields& field) {
     field("duration", _duration);
-    field("playOnEnable", _playOnEnable);
+    field("playOnStart", _playOnStart);
     field("shots", _shots);
     field("activations", _activations);
     field("moves", _moves);

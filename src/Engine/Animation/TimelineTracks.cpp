@@ -67,7 +67,8 @@ void TimelineMove::Apply(float time) const {
 void TimelineMove::Describe(Fields& field) {
     field("target", target);
     field("keys", keys);
-    if (!std::ranges::is_sorted(keys, {}, &TimelineKey::time)) throw DataError("keys must be in the order of their times");
+    if (!std::ranges::is_sorted(keys, {}, &TimelineKey::time))
+        throw DataError("keys must be in the order of their times");
 }
 
 void TimelineTrigger::Fire() const { animator->SetTrigger(trigger); }

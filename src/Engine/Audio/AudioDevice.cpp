@@ -26,9 +26,10 @@ void Upload(ALuint buffer, const SoundFile& file, std::span<const float> samples
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() { return Open(alcOpenDevice(nullptr), {}, false); }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
-    return Open(alcLoopbackOpenDeviceSOFT(nullptr),
-                {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate},
-                true);
+    return Open(
+        alcLoopbackOpenDeviceSOFT(nullptr),
+        {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate},
+        true);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(ALCdevice* device, std::vector<ALCint> attributes, bool isLoopback) {

@@ -15,7 +15,8 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale) {
     if (!clip || !IsActiveAndEnabled()) return;
-    World::Get<Audio>()._playbacks.push_back({.source = this, .clip = clip, .volumeScale = volumeScale, .isOneShot = true});
+    World::Get<Audio>()._playbacks.push_back(
+        {.source = this, .clip = clip, .volumeScale = volumeScale, .isOneShot = true});
 }
 
 void AudioSource::Stop() { World::Get<Audio>().Stop(*this, true); }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <sndfile.h>
-
 #include <span>
 #include <string>
 

@@ -12,7 +12,9 @@ float CatchUpShare(float damping, float seconds) { return damping > 0 ? 1 - std:
 
 /// Three independent swings, -1 to 1.
 Vector3 Swings(float phase, float row) {
-    return Vector3(PerlinNoise(phase, row), PerlinNoise(phase + 0.3f, row + 7), PerlinNoise(phase + 0.6f, row + 13)) * 2.0f - 1.0f;
+    return Vector3(PerlinNoise(phase, row), PerlinNoise(phase + 0.3f, row + 7), PerlinNoise(phase + 0.6f, row + 13)) *
+               2.0f -
+           1.0f;
 }
 
 /// A turn about the vertical to face that way.
@@ -117,10 +119,12 @@ Vector3 VirtualCamera::FollowPosition(float seconds, bool snaps) const {
         case FollowMode::Dragged:
             // The second turn keeps an offset to the side from winding the camera round its target.
             frame = Heading(_follow->Position() - current) * glm::conjugate(Heading(-_followOffset));
-            if (_recenterTime > 0) frame = Slerp(frame, Heading(_follow->Forward()), CatchUpShare(_recenterTime, seconds));
+            if (_recenterTime > 0)
+                frame = Slerp(frame, Heading(_follow->Forward()), CatchUpShare(_recenterTime, seconds));
             break;
     }
-    return Lerp(current, _follow->Position() + frame * _followOffset, snaps ? 1 : CatchUpShare(_followDamping, seconds));
+    return Lerp(current, _follow->Position() + frame * _followOffset,
+                snaps ? 1 : CatchUpShare(_followDamping, seconds));
 }
 
 }

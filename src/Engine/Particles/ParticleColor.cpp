@@ -14,7 +14,9 @@ Color Gradient::Evaluate(float time) const {
     return _count == 0 ? WHITE : _keys[_count - 1].color;
 }
 
-Color Gradient::PickKey(RandomGenerator& random) const { return _keys[random.Range(0, static_cast<int>(_count))].color; }
+Color Gradient::PickKey(RandomGenerator& random) const {
+    return _keys[random.Range(0, static_cast<int>(_count))].color;
+}
 
 void ReadValue(Gradient& gradient, const Json& json) {
     const Json::Array& items = json.Items();

@@ -10,7 +10,9 @@ ParticleLook LookOf(const Particle& particle, const ParticleSettings& settings) 
             particle.color * settings.colorOverLife.Evaluate(life)};
 }
 
-float MeanScale(const Matrix4& matrix) { return (glm::length(matrix[0]) + glm::length(matrix[1]) + glm::length(matrix[2])) / 3; }
+float MeanScale(const Matrix4& matrix) {
+    return (glm::length(matrix[0]) + glm::length(matrix[1]) + glm::length(matrix[2])) / 3;
+}
 
 ParticleQuads::ParticleQuads(const ParticleSettings& settings, const Matrix4& matrix, const Quaternion& view)
     : _settings(settings),
@@ -41,7 +43,8 @@ std::array<BatchVertex, 4> ParticleQuads::Corners(const Particle& particle, Colo
     const TextureRegion& region = _sprite.Region();
     const Color32 color = look.color * tint;
     const auto corner = [&](float x, float y) {
-        return BatchVertex{.position = center + across * (x - 0.5f) + along * (y - 0.5f), .uv = region.UvAt({x, y}), .color = color};
+        return BatchVertex{
+            .position = center + across * (x - 0.5f) + along * (y - 0.5f), .uv = region.UvAt({x, y}), .color = color};
     };
     return {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
 }

@@ -40,7 +40,8 @@ void ParticleSystem::Emit(int count) {
 
 bool ParticleSystem::IsAlive() const {
     bool isAlive = false;
-    ForEachSystem(GetTransform(), [&](ParticleSystem& system) { isAlive |= system._isPlaying || !system._particles.empty(); });
+    ForEachSystem(GetTransform(),
+                  [&](ParticleSystem& system) { isAlive |= system._isPlaying || !system._particles.empty(); });
     return isAlive;
 }
 
@@ -112,7 +113,8 @@ void ParticleSystem::MoveParticles(float seconds) {
         particle.position += particle.velocity * seconds;
         if (_settings.sway != 0) {
             const float swing = std::sin(particle.age * SWAY_FREQUENCY + particle.axis.y * PI);
-            particle.position += Vector3(particle.axis.x, 0, particle.axis.z) * (swing * _settings.sway * particle.scale * seconds);
+            particle.position +=
+                Vector3(particle.axis.x, 0, particle.axis.z) * (swing * _settings.sway * particle.scale * seconds);
         }
     }
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
@@ -124,7 +126,8 @@ void ParticleSystem::RunEmission(float seconds, Vector3 moved) {
     if (_isEmissionEnabled && _time > 0) {
         EmitBursts(from, _time);
         const float end = _settings.looping ? _time : std::min(_time, _settings.duration);
-        const float due = _settings.rate * (end - std::max(from, 0.0f)) + _settings.rateOverDistance * glm::length(moved);
+        const float due =
+            _settings.rate * (end - std::max(from, 0.0f)) + _settings.rateOverDistance * glm::length(moved);
         if (due > 0) _owed = std::min(_owed + due, static_cast<float>(_settings.maxParticles));
         // Spread along the way that the object has come, or a fast one would leave clumps.
         for (; _owed >= 1; --_owed) Spawn(-moved * Clamp01((_owed - 1) / due));
@@ -159,7 +162,8 @@ void ParticleSystem::Spawn(Vector3 offset) {
         const Transform& transform = GetTransform();
         particle.scale = MeanScale(transform.LocalToWorld());
         particle.position = transform.TransformPoint(particle.position) + offset;
-        particle.velocity = transform.TransformDirection(particle.velocity) * particle.scale + _velocity * _settings.inheritVelocity;
+        particle.velocity =
+            transform.TransformDirection(particle.velocity) * particle.scale + _velocity * _settings.inheritVelocity;
     }
     _particles.push_back(particle);
 }

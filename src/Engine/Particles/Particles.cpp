@@ -3,9 +3,9 @@
 #include <bit>
 
 #include "Engine/Engine.h"
+#include "Engine/Particles/ParticleLook.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Render/Graphics.h"
-#include "Engine/Particles/ParticleLook.h"
 
 namespace Engine {
 namespace {
@@ -16,14 +16,19 @@ void DrawMeshes(const ParticleSystem& system, const Matrix4& matrix, DrawList& l
         const ParticleLook look = LookOf(particle, settings);
         if (look.size <= 0) continue;
         const Matrix4 pose = Compose(particle.position, AngleAxis(particle.angle, particle.axis), Vector3(look.size));
-        list.Add({.mesh = settings.mesh.get(), .material = settings.material.get(), .localToWorld = matrix * pose, .tint = look.color});
+        list.Add({.mesh = settings.mesh.get(),
+                  .material = settings.material.get(),
+                  .localToWorld = matrix * pose,
+                  .tint = look.color});
     }
 }
 
 void DrawSprites(const ParticleSystem& system, const Matrix4& matrix, DrawList& list) {
     const ParticleQuads quads(system.Settings(), matrix, list.ViewRotation());
-    const BatchStyle style{.texture = quads.GetTexture(), .blend = system.Settings().additive ? BlendMode::Additive : BlendMode::Alpha};
-    for (const Particle& particle : system.LivingParticles()) list.Transparent().AddQuads(style, quads.Corners(particle));
+    const BatchStyle style{.texture = quads.GetTexture(),
+                           .blend = system.Settings().additive ? BlendMode::Additive : BlendMode::Alpha};
+    for (const Particle& particle : system.LivingParticles())
+        list.Transparent().AddQuads(style, quads.Corners(particle));
 }
 
 }
@@ -43,11 +48,14 @@ void Particles::OnEffects() {
 void Particles::Draw(DrawList& list) {
     _sorted.clear();
     for (const ParticleSystem* system : _awake) {
-        if (!system->_isSeenByCameras || system->_particles.empty() || !list.SeesLayer(system->GetSceneObject().Layer())) continue;
+        if (!system->_isSeenByCameras || system->_particles.empty() ||
+            !list.SeesLayer(system->GetSceneObject().Layer()))
+            continue;
         const float distance = glm::distance(system->GetTransform().Position(), list.ViewPosition());
         _sorted.push_back({system->_settings.additive, system->_settings.sortingOrder, -distance, system});
     }
-    std::ranges::sort(_sorted, {}, [](const SortedSystem& each) { return std::tuple(each.isAdditive, each.order, each.nearness); });
+    std::ranges::sort(_sorted, {},
+                      [](const SortedSystem& each) { return std::tuple(each.isAdditive, each.order, each.nearness); });
 
     for (const SortedSystem& each : _sorted) {
         const ParticleSystem& system = *each.system;

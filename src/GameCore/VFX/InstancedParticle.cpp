@@ -35,7 +35,8 @@ void InstancedParticle::Play(Vector3 position, const Quaternion& rotation, Vecto
 
 void InstancedParticle::PlayColored(Vector3 position, const Quaternion& rotation, Vector3 scale, Color color) {
     Stop();
-    for (std::size_t i = 0; i < _allParticles.size(); ++i) _allParticles[i]->SetStartColor(Tinted(_defaultColors->at(i), color));
+    for (std::size_t i = 0; i < _allParticles.size(); ++i)
+        _allParticles[i]->SetStartColor(Tinted(_defaultColors->at(i), color));
     GetTransform().SetPositionAndRotation(position, rotation);
     GetTransform().SetLocalScale(scale);
     _particles->Play();

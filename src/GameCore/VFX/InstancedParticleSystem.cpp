@@ -6,7 +6,8 @@ namespace Tolvane2::VFX {
 
 void InstancedParticleSystem::Play() {
     const Transform& place = GetTransform();
-    _instancedParticlesPlayer->PlayParticlesColored(_particlesType, place.Position(), place.Rotation(), place.WorldScale(), _color);
+    _instancedParticlesPlayer->PlayParticlesColored(_particlesType, place.Position(), place.Rotation(),
+                                                    place.WorldScale(), _color);
 }
 
 void InstancedParticleSystem::PlayMultiple(std::span<const Ref<InstancedParticleSystem>> particles) {

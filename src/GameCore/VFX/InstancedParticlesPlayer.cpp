@@ -20,11 +20,13 @@ void InstancedParticlesPlayer::Initialize() {
         if (entry.ParticlesPrefab && entry.StartCount > 0 && !_particlesPool.contains(entry.ParticlesType))
             CreatePool(entry);
         else
-            Log::Error("The particles entry {} is repeated, or lacks a prefab or copies", EnumName(entry.ParticlesType));
+            Log::Error("The particles entry {} is repeated, or lacks a prefab or copies",
+                       EnumName(entry.ParticlesType));
     }
 }
 
-void InstancedParticlesPlayer::PlayParticles(ParticlesType type, Vector3 position, const Quaternion& rotation, Vector3 scale) {
+void InstancedParticlesPlayer::PlayParticles(ParticlesType type, Vector3 position, const Quaternion& rotation,
+                                             Vector3 scale) {
     PlayParticlesColored(type, position, rotation, scale, DEFAULT_COLOR);
 }
 
@@ -32,15 +34,19 @@ void InstancedParticlesPlayer::PlayParticles(ParticlesType type, const LocalTran
     PlayParticlesColored(type, positionData, DEFAULT_COLOR);
 }
 
-void InstancedParticlesPlayer::PlayParticlesColored(ParticlesType type, Vector3 position, const Quaternion& rotation, Vector3 scale, Color color) {
+void InstancedParticlesPlayer::PlayParticlesColored(ParticlesType type, Vector3 position, const Quaternion& rotation,
+                                                    Vector3 scale, Color color) {
     if (InstancedParticle* particle = Next(type)) particle->PlayColored(position, rotation, scale, color);
 }
 
-void InstancedParticlesPlayer::PlayParticlesColored(ParticlesType type, const LocalTransformData& positionData, Color color) {
+void InstancedParticlesPlayer::PlayParticlesColored(ParticlesType type, const LocalTransformData& positionData,
+                                                    Color color) {
     PlayParticlesColored(type, positionData.Position, positionData.Rotation, positionData.Scale, color);
 }
 
-Ref<InstancedParticle> InstancedParticlesPlayer::PlayParticlesSticked(ParticlesType type, Ref<Transform> parent, Vector3 position, const Quaternion& rotation, Vector3 scale) {
+Ref<InstancedParticle> InstancedParticlesPlayer::PlayParticlesSticked(ParticlesType type, Ref<Transform> parent,
+                                                                      Vector3 position, const Quaternion& rotation,
+                                                                      Vector3 scale) {
     InstancedParticle* particle = Next(type);
     if (!particle) return nullptr;
     particle->SetParent(parent);
@@ -69,7 +75,8 @@ void InstancedParticlesPlayer::CreatePool(const ParticlesPrefabData& entry) {
 
 InstancedParticle* InstancedParticlesPlayer::Next(ParticlesType type) {
     if (type == ParticlesType::None) return nullptr;
-    if (const auto copies = _particlesPool.find(type); copies != _particlesPool.end()) return &copies->second.ring.GetItem();
+    if (const auto copies = _particlesPool.find(type); copies != _particlesPool.end())
+        return &copies->second.ring.GetItem();
     Log::Error("There are no particles of the type {}", EnumName(type));
     return nullptr;
 }

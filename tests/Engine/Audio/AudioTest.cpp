@@ -1,5 +1,4 @@
 #include "Engine/Audio/Audio.h"
-
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Application.h"
@@ -18,7 +17,8 @@ protected:
         for (int frame = 0; frame < RoundToInt(seconds / FRAME); ++frame) {
             Step();
             World::Get<Audio>().RenderLoopback(samples);
-            for (std::size_t i = 0; i < samples.size(); i += 2) peak = glm::max(peak, glm::abs(Vector2(samples[i], samples[i + 1])));
+            for (std::size_t i = 0; i < samples.size(); i += 2)
+                peak = glm::max(peak, glm::abs(Vector2(samples[i], samples[i + 1])));
         }
         return peak;
     }
@@ -35,11 +35,13 @@ protected:
 TEST_F(AudioTest, TheMixFollowsVolumesAndPlaces) {
     World::Get<Audio>().OpenLoopback();
     Spawn(R"({"Camera": {}, "rotation": [0, 180, 0]})");
-    auto& plain = Spawn<AudioSource>(R"({"AudioSource": {"clip": "Sounds/Riders/Horn.ogg", "mixerGroup": {"AudioMixerGroup": {}}}})");
+    auto& plain = Spawn<AudioSource>(
+        R"({"AudioSource": {"clip": "Sounds/Riders/Horn.ogg", "mixerGroup": {"AudioMixerGroup": {}}}})");
     const float full = PeakOf(plain).x;
     ASSERT_GT(full, 0.1f);
 
-    auto& placed = Spawn<AudioSource>(R"({"position": [-5, 0, 0], "AudioSource": {"clip": "Sounds/Riders/Horn.ogg", "spatialBlend": 1}})");
+    auto& placed = Spawn<AudioSource>(
+        R"({"position": [-5, 0, 0], "AudioSource": {"clip": "Sounds/Riders/Horn.ogg", "spatialBlend": 1}})");
     const Vector2 onTheRight = PeakOf(placed);
     EXPECT_GT(onTheRight.y, 3 * onTheRight.x);
     placed.GetTransform().SetPosition({-70, 0, 0});
@@ -60,7 +62,8 @@ TEST_F(AudioTest, APileOfSoundsDoesNotClip) {
 
 TEST_F(AudioTest, AStreamLoopsSurvivesAStallAndEnds) {
     World::Get<Audio>().OpenLoopback();
-    auto& source = Spawn<AudioSource>(R"({"AudioSource": {"clip": "Sounds/Music/Intro.ogg", "loop": true, "pitch": 4, "playOnEnable": true}})");
+    auto& source = Spawn<AudioSource>(
+        R"({"AudioSource": {"clip": "Sounds/Music/Intro.ogg", "loop": true, "pitch": 4, "playOnEnable": true}})");
     Listen(2);
     EXPECT_GT(Listen(0.5).x, 0.02f);
 

@@ -54,7 +54,8 @@ TEST_F(CamerasTest, ADraggedCameraGoesOnFromAForcedPoseAndShakesOnlyTheView) {
 
 TEST_F(CamerasTest, AvoidanceMovesInAtOnceAndOutGently) {
     Spawn(R"({"position": [0, 0, -6], "BoxCollider": {"size": [10, 10, 2]}})");
-    auto& avoidance = Spawn<CameraAvoidance>(R"({"children": [{"position": [0, 0, -10], "CameraAvoidance": {}, "VirtualCamera": {"lookAt": ".."}}]})");
+    auto& avoidance = Spawn<CameraAvoidance>(
+        R"({"children": [{"position": [0, 0, -10], "CameraAvoidance": {}, "VirtualCamera": {"lookAt": ".."}}]})");
     Step();
     EXPECT_NEAR(View().z, -4.7f, 0.05f);
     avoidance.SetAvoidObstacles(false);

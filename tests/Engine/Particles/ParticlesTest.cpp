@@ -1,5 +1,4 @@
 #include "Engine/Particles/Particles.h"
-
 #include "Engine/Particles/UIParticles.h"
 #include "Support/Pixels.h"
 #include "Support/WorldTest.h"
@@ -12,7 +11,8 @@ namespace {
 using ParticlesTest = Testing::WorldTest;
 
 TEST_F(ParticlesTest, ATreePlaysItsRatesAndBurstsThenSleeps) {
-    auto& root = Spawn<ParticleSystem>(R"({"ParticleSystem": {"rate": 10.5, "lifetime": 2}, "children": [{"ParticleSystem":
+    auto& root =
+        Spawn<ParticleSystem>(R"({"ParticleSystem": {"rate": 10.5, "lifetime": 2}, "children": [{"ParticleSystem":
         {"startDelay": 0.5, "lifetime": 2, "maxParticles": 6, "bursts": [{"count": 4}, {"time": 0.2, "count": 4}]}}]})");
     const auto child = root.GetTransform().Child(0).GetComponent<ParticleSystem>();
     root.Play();
@@ -27,7 +27,8 @@ TEST_F(ParticlesTest, ATreePlaysItsRatesAndBurstsThenSleeps) {
 }
 
 TEST_F(ParticlesTest, ATrailIsEvenAndSkipsTeleportsAndPauses) {
-    auto& trail = Spawn<ParticleSystem>(R"({"ParticleSystem": {"looping": true, "playOnEnable": true, "rateOverDistance": 2}})");
+    auto& trail =
+        Spawn<ParticleSystem>(R"({"ParticleSystem": {"looping": true, "playOnEnable": true, "rateOverDistance": 2}})");
     const auto moveTo = [&](float z) {
         trail.GetTransform().SetPosition({0, 0, z});
         Step();
@@ -48,7 +49,8 @@ TEST_F(ParticlesTest, SpritesAndMeshesAreDrawnWhereTheyFly) {
     Spawn(R"({"Camera": {}, "position": [0, 0, -10]})");
     Spawn<ParticleSystem>(R"({"ParticleSystem": {"gravity": 16, "colorOverLife": ["#FF0000", "#0000FF"]}})").Emit(1);
     Spawn<ParticleSystem>(R"({"scale": 2, "ParticleSystem": {"mesh": "Cube", "material": "Materials/Unlit.json",
-        "shape": {"type": "Cone"}, "speed": 3, "startColor": {"color": "#00FF00"}}})").Emit(1);
+        "shape": {"type": "Cone"}, "speed": 3, "startColor": {"color": "#00FF00"}}})")
+        .Emit(1);
     RunFor(0.5);
     const auto picture = Look();
     EXPECT_THAT(picture.AtWorld({0, -2, 0}), IsColor({0.5f, 0, 0.5f}));

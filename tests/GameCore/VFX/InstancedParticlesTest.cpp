@@ -12,7 +12,8 @@ class InstancedParticlesTest : public Testing::WorldTest {
 protected:
     InstancedParticlesTest() { _player.Initialize(); }
 
-    InstancedParticlesPlayer& _player = Spawn<InstancedParticlesPlayer>(R"({"prefab": "Prefabs/Services/InstancedParticlesPlayer.json"})");
+    InstancedParticlesPlayer& _player =
+        Spawn<InstancedParticlesPlayer>(R"({"prefab": "Prefabs/Services/InstancedParticlesPlayer.json"})");
 };
 
 TEST_F(InstancedParticlesTest, EveryTypeEmitsAndEndsByItself) {
@@ -35,7 +36,8 @@ TEST_F(InstancedParticlesTest, ATintLastsUntilTheRingComesRound) {
     Spawn<InstancedParticleSystem>(R"({"InstancedParticleSystem": {"_color": "#FF0000"}})").Play();
     EXPECT_EQ(first->StartColor().colorMax, (Color{own.r, 0, 0, 1}));
 
-    const int count = Assets::Load<GameParticlesData>("Data/Effects/GameParticles.json")->AllParticlesData()[0].StartCount;
+    const int count =
+        Assets::Load<GameParticlesData>("Data/Effects/GameParticles.json")->AllParticlesData()[0].StartCount;
     for (int i = 1; i <= count; ++i) _player.PlayParticles(ParticlesType::SimpleSmokePoof, {.Position = {i, 0, 0}});
     EXPECT_EQ(first->GetTransform().Position().x, count);
     EXPECT_EQ(first->StartColor().colorMax, own);
