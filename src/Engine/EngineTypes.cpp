@@ -14,8 +14,7 @@ namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<AudioSource, AudioMixerGroup>();
-    types.Add<ParticleSystem, UIParticles>();
-    types.Add<VirtualCamera, CameraNoise, CameraAvoidance, CameraDriver, TimelinePlayer>();
+    types.Add<ParticleSystem>();
     RegisterRenderTypes(types);
     types.Add<TweenAnimation>();
 }
