@@ -54,7 +54,7 @@ struct OrbennaState final : Engine::Object {
     int firstGameInstallTime = 0;
     std::string firstGameInstallAppVersion;
     int gameStartCount = 0;
-    int playTime = 0;  // active seconds over all sessions
+    int playTime = 0;  // active seconds over all sessions; stored with each ping, pause and quit
     bool isLoadTimeAlreadySent = false;
     bool _level_started = false;
 };
@@ -77,6 +77,8 @@ public:
     static RemoteGameConfig& remoteConfig() { return State().remoteConfig; }
     static bool IsDebuggable();
     static int GetServerTime();
+    /// The device's clock, in Unix seconds.
+    static int UnixTime();
 
     // Events without a level and stage of their own carry the last ones started.
     static void SendEvent(std::string_view eventName, std::string_view context);
@@ -141,7 +143,7 @@ private:
     /// Calls `action` as soon as start-up has finished.
     static void AfterInit(Engine::Action action);
 
-    Engine::Routine InitRoutine();
+    Engine::Routine InitRoutine(double startedAt);
     void FinishStartUp(double startedAt);
     Engine::Routine PingRoutine();
 
