@@ -9,6 +9,7 @@
 #include "GameCore/GameTypes.h"
 #include "GameInfrastructure/InfrastructureTypes.h"
 #include "GameModules/ModuleTypes.h"
+#include "Orbenna/OrbennaConfig.h"
 #include "Orbenna/SdkTypes.h"
 #include "OrbennaExternals/ExternalTypes.h"
 #include "Platform/Desktop/DesktopServices.h"
@@ -71,6 +72,7 @@ Game::Game(const GameOptions& options) : _world(SettingsFor(options)) {
 
 void Game::Start() {
     const std::vector<Action> beforeFirstScene{
+        OrbennaSpace::OrbennaConfig::init,
     };
     const std::vector<Action> afterFirstScene{
     };

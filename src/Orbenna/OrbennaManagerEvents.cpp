@@ -160,7 +160,8 @@ void OrbennaManager::LogGameLoadTime() {
     if (std::exchange(State().isLoadTimeAlreadySent, true)) return;
     const int loadTime = UnixTime() - OrbennaPlatformManager::GetApplicationStartTimestamp();
     SetCrashReportKey("game_start", "");
-    SendEvent("game_start", fmt::format(R"({{"load_time": "{}","session_nr": "{}"}})", loadTime, State().gameStartCount));
+    SendEvent("game_start",
+              fmt::format(R"({{"load_time": "{}","session_nr": "{}"}})", loadTime, State().gameStartCount));
 }
 
 void OrbennaManager::SetCrashReportKey(std::string_view key, std::string_view value) {

@@ -158,7 +158,9 @@ void OrbennaRemoteConfig::ApplyFromServer(const OrbennaRemoteJSONConfig& documen
 void OrbennaRemoteConfig::UpdateCountryTimeSettings(const AdsAdditionalSettings& settings,
                                                     std::string_view playerCountry) {
     if (playerCountry.empty()) return;
-    const auto isPlayers = [&](const std::string& listed) { return SdkText::EqualsIgnoringCase(listed, playerCountry); };
+    const auto isPlayers = [&](const std::string& listed) {
+        return SdkText::EqualsIgnoringCase(listed, playerCountry);
+    };
     for (const CountryTier& tier : settings.countries) {
         if (std::ranges::none_of(tier.countries, isPlayers)) continue;
         AdsAdditonalTimeSettings(tier);

@@ -1,10 +1,12 @@
 #include "Orbenna/SdkTypes.h"
 
 #include "Engine/Data/TypeRegistry.h"
+#include "Orbenna/GDPR/GdprPopup.h"
 
 namespace OrbennaSpace {
 
-void RegisterSdkTypes([[maybe_unused]] Engine::TypeRegistry& types) {
+void RegisterSdkTypes(Engine::TypeRegistry& types) {
+    types.Add<GdprPopup>();
 }
 
 }

@@ -34,7 +34,8 @@ int RaiseCounter(std::string_view key) {
 
 std::optional<int> CountImpression(std::string_view placement) {
     if (SdkText::ContainsIgnoringCase(placement, "rewarded")) return RaiseCounter(OrbennaKeys::WATCHED_REWARDED);
-    if (SdkText::ContainsIgnoringCase(placement, "interstitial")) return RaiseCounter(OrbennaKeys::WATCHED_INTERSTITIAL);
+    if (SdkText::ContainsIgnoringCase(placement, "interstitial"))
+        return RaiseCounter(OrbennaKeys::WATCHED_INTERSTITIAL);
     return std::nullopt;
 }
 
@@ -61,7 +62,8 @@ void SendNetworkSdkInfo() {
     std::vector<std::string> entries;
     for (const MediatedNetwork& network : World::Get<IAdMediation>().AvailableNetworks()) {
         entries.push_back(fmt::format(R"({{"network": "{}", "AdapterVersion": "{}", "SdkVersion": "{}"}})",
-                                      Escape(network.name), Escape(network.adapterVersion), Escape(network.sdkVersion)));
+                                      Escape(network.name), Escape(network.adapterVersion),
+                                      Escape(network.sdkVersion)));
     }
     SendList("networks_info", entries);
 }
@@ -92,8 +94,8 @@ std::string AdMembers(const AdInfo& ad, std::string_view placementKey) {
 }
 
 std::string LoadedContext(const AdInfo& ad) {
-    return fmt::format(R"({{"waterfall_info_name": "{}", "waterfall_info_latency": "{}", {})", Escape(ad.waterfall.name),
-                       ad.waterfall.latencyMillis, AdMembers(ad));
+    return fmt::format(R"({{"waterfall_info_name": "{}", "waterfall_info_latency": "{}", {})",
+                       Escape(ad.waterfall.name), ad.waterfall.latencyMillis, AdMembers(ad));
 }
 
 std::string ShownContext(const AdInfo& ad, std::string_view placement) {

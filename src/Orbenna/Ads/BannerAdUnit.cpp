@@ -21,7 +21,8 @@ IAdMediation& Mediation() { return World::Get<IAdMediation>(); }
 
 BidRequest BannerBid(const OrbennaAdsInternals& ids) {
     const bool hasTabletSlot = !ids.amazon_banner_id.empty() && !ids.amazon_banner_tablet_id.empty();
-    if (hasTabletSlot && Mediation().IsTablet()) return {.slotId = ids.amazon_banner_tablet_id, .width = 728, .height = 90};
+    if (hasTabletSlot && Mediation().IsTablet())
+        return {.slotId = ids.amazon_banner_tablet_id, .width = 728, .height = 90};
     return {.slotId = ids.amazon_banner_id, .width = 320, .height = 50};
 }
 

@@ -13,8 +13,8 @@ namespace OrbennaSpace {
 ///
 ///     idle → fetching → fetched → showing → idle
 ///
-/// A failed load is tried again after 5, 10 ... real seconds. A wait that has reached `timeBetweenFetch` stays there for
-/// the rest of the run.
+/// A failed load is tried again after 5, 10 ... real seconds. A wait that has reached `timeBetweenFetch` stays there
+/// for the rest of the run.
 class FullscreenAdUnit final : public Engine::Object {
 public:
     static constexpr float timeBetweenFetch = 35;

@@ -91,9 +91,9 @@ void OrbennaAds::InitAdQuality() {
         _isAdQualityInitialized = true;
         OrbennaManager::SendEventAfterInit(error.empty() ? "appharbr_init" : "appharbr_init_error", std::string(error));
     });
-    quality.Initialize(
-        {.apiKey = OrbennaConfig::adQualityApiKey(), .interstitialTimeLimit = AdInternals().appharbr_inter_ad_time_limit},
-        World::Get<IAdMediation>());
+    quality.Initialize({.apiKey = OrbennaConfig::adQualityApiKey(),
+                        .interstitialTimeLimit = AdInternals().appharbr_inter_ad_time_limit},
+                       World::Get<IAdMediation>());
 }
 
 void OrbennaAds::OnMediationInitialized() {

@@ -37,7 +37,8 @@ Json DesktopBridge::CallStatic(std::string_view className, std::string_view meth
     if (call == Member{SDK, "getInstallStore"}) return "desktop";
     if (call == Member{SDK_ACTIVITY, "getApplicationStartTimestamp"}) return StartTimestamp();
     if (call == Member{ANALYTICS, "getFcmTokeForOrbennaAnalytic"}) return "";
-    if (call == Member{SDK, "determineAdvertisingInfo"} || call == Member{ANALYTICS, "firebaseNotifications"}) return {};
+    if (call == Member{SDK, "determineAdvertisingInfo"} || call == Member{ANALYTICS, "firebaseNotifications"})
+        return {};
 
     if (call == Member{SDK, "SendEvent"}) {
         const Json record = Json::Parse(arguments.at(1).AsText());

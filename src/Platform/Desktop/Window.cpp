@@ -9,6 +9,8 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Graphics.h"
 #include "Platform/Desktop/WebView/WebViewHost.h"
+#include "Platform/Desktop/DesktopUrlOpener.h"
+#include "Platform/Desktop/StandIn.h"
 
 namespace Platform::Desktop {
 
@@ -75,6 +77,7 @@ Window::Window(const std::string& title, std::optional<glm::ivec2> size)
 }
 
 void Window::Attach() {
+    World::Provide<IUrlOpener>(std::make_unique<DesktopUrlOpener>(std::string(Setting("browser").AsText())));
     FitScreen();
     World::Get<Graphics>().StartDrawing(true);
     World::Provide<IWebViewFactory>(std::make_unique<WebViewHostFactory>());

@@ -119,10 +119,11 @@ Routine TestAdNetwork::Play(AdFormat format, AdInfo ad) {
     co_await NextFrame();
 
     // On a phone the ad is another screen, behind which the game stands still.
+    Audio* const audio = World::Find<Audio>();
     const float timeScale = Time::TimeScale();
-    const float volume = Audio::Volume();
+    const float volume = audio ? audio->MasterVolume() : 1;
     Time::SetTimeScale(0);
-    Audio::SetVolume(0);
+    if (audio) audio->SetMasterVolume(0);
     events.Displayed.Raise(ad);
     events.RevenuePaid.Raise(ad);
 
@@ -131,7 +132,7 @@ Routine TestAdNetwork::Play(AdFormat format, AdInfo ad) {
     co_await Until([view] { return !view; });
 
     Time::SetTimeScale(timeScale);
-    Audio::SetVolume(volume);
+    if (audio) audio->SetMasterVolume(volume);
     _isPlaying = false;
     events.Hidden.Raise(ad);
 }
@@ -163,7 +164,8 @@ void TestAdNetwork::SetBannerVisible(std::string_view adUnitId, bool isVisible) 
     // An ad that loaded out of sight is announced again, so that whatever stood in for it can go.
     if (!isVisible || !IsReady(AdFormat::Banner, adUnitId)) return;
     AnswerLater(*this, [this] {
-        if (const std::optional<AdInfo> ad = UnitOf(AdFormat::Banner).loaded) Events(AdFormat::Banner).Loaded.Raise(*ad);
+        if (const std::optional<AdInfo> ad = UnitOf(AdFormat::Banner).loaded)
+            Events(AdFormat::Banner).Loaded.Raise(*ad);
     });
 }
 

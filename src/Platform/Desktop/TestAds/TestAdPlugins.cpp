@@ -9,7 +9,8 @@ namespace Platform::Desktop {
 void TestAdBidding::RequestBid(const BidRequest& request, std::function<void(const BidResult&)> answer) {
     AnswerLater(*this, [request, answer] {
         if (SettingLists("testAds.bidSlots", request.slotId))
-            answer({.isSuccess = true, .response = fmt::format("{} {}x{}", request.slotId, request.width, request.height)});
+            answer({.isSuccess = true,
+                    .response = fmt::format("{} {}x{}", request.slotId, request.width, request.height)});
         else
             answer({.errorCode = "NO_FILL", .errorMessage = "No bid for this slot"});
     });

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "Engine/Math/Math.h"
+#include "Engine/Scene/Component.h"
+
+namespace Platform::Desktop {
+
+/// One test ad on screen, above everything and across scene loads. It counts down in real time, and it can be closed at
+/// any moment.
+class TestAdView final : public Engine::Component {
+public:
+    Engine::Event<> Clicked;
+
+    static Engine::Ref<TestAdView> Open(std::string_view prefabPath);
+
+    /// The countdown has run out.
+    bool IsWatched() const { return _watchedSeconds >= _duration; }
+    void SetBackgroundColor(Engine::Color color);
+    void Close();
+
+private:
+    void Describe(Engine::Fields& field) override;
+    void OnUpdate() override;
+
+    float _duration = 0;  // seconds
+    float _watchedSeconds = 0;
+};
+
+}
