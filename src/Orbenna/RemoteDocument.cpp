@@ -44,8 +44,8 @@ private:
 
 /// Takes a value as it is.
 struct RawValue {
-    Json& json;
-    friend void ReadValue(RawValue& value, const Json& json) { value.json = json; }
+    Json* json;
+    friend void ReadValue(RawValue& value, const Json& json) { *value.json = json; }
 };
 
 }
@@ -152,7 +152,7 @@ void TimeData::DescribeKeys(Fields& key) {
 }
 
 void Campaign::DescribeKeys(Fields& key) {
-    RawValue byKeyword{TimeData};
+    RawValue byKeyword{&TimeData};
     key("TimeData", byKeyword);
 }
 
