@@ -10,10 +10,18 @@
 namespace Engine {
 namespace {
 
+/// Shrinks what is about to pass the camera, or a speck of dust would fill the screen.
+Particle AsSeenFrom(Vector3 eye, Particle particle, const Matrix4& matrix) {
+    constexpr float GONE = 1;   // metres
+    constexpr float WHOLE = 4;  // metres
+    particle.size *= InverseLerp(GONE, WHOLE, glm::distance(eye, Vector3(matrix * Vector4(particle.position, 1))));
+    return particle;
+}
+
 void DrawMeshes(const ParticleSystem& system, const Matrix4& matrix, DrawList& list) {
     const ParticleSettings& settings = system.Settings();
     for (const Particle& particle : system.LivingParticles()) {
-        const ParticleLook look = LookOf(particle, settings);
+        const ParticleLook look = LookOf(AsSeenFrom(list.ViewPosition(), particle, matrix), settings);
         if (look.size <= 0) continue;
         const Matrix4 pose = Compose(particle.position, AngleAxis(particle.angle, particle.axis), Vector3(look.size));
         list.Add({.mesh = settings.mesh.get(),
@@ -28,7 +36,7 @@ void DrawSprites(const ParticleSystem& system, const Matrix4& matrix, DrawList& 
     const BatchStyle style{.texture = quads.GetTexture(),
                            .blend = system.Settings().additive ? BlendMode::Additive : BlendMode::Alpha};
     for (const Particle& particle : system.LivingParticles())
-        list.Transparent().AddQuads(style, quads.Corners(particle));
+        list.Transparent().AddQuads(style, quads.Corners(AsSeenFrom(list.ViewPosition(), particle, matrix)));
 }
 
 }
