@@ -11,7 +11,7 @@ def models():
     for _ in blade.front_and_back():
         blade.dome(leaf, 0, 0.04, WHITE)
     meshes = {
-        "Puff": Mesh().lump((0, 0, 0), 0.5, WHITE, rough=0, smooth=True),
+        "Puff": Mesh().lump((0, 0, 0), 0.46, WHITE, detail=2, rough=0, smooth=True),
         "Chip": Mesh().slab(splinter, 0.1, WHITE, WHITE * 0.8),
         "Leaf": blade,
         "Shard": Mesh().lathe([(0, -0.5), (0.25, -0.2), (0, 0.5)], 3, WHITE),
