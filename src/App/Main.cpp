@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "App/CommandLine.h"
+#include "Engine/Audio/Audio.h"
 #include "Platform/Desktop/Window.h"
 
 using namespace Tolvane2::App;
@@ -13,6 +14,7 @@ void Play(const CommandLine& line) {
     Platform::Desktop::Window window("Tolvane", line.size);
     Game game(line.game);
     window.Attach();
+    Engine::World::Get<Engine::Audio>().OpenDevice();
     game.Start();
     window.Run([&game](double seconds) { game.RunFrame(seconds); });
 }
