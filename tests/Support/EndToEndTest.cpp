@@ -36,21 +36,6 @@ Bitmap ReadScreenDump(const std::string& dump, glm::ivec2 size) {
 
 }
 
-EndToEndTest::EndToEndTest()
-    : _program(fs::read_symlink("/proc/self/exe").parent_path() / "tolvane"),
-      _server({"Xvfb", "-displayfd", "1", "-screen", "0", "1024x1024x24", "-fbdir", _folder.Path(), "-nolisten", "tcp",
-               "-noreset", "-nocursor"},
-              _folder.Path() / "server.log") {
-    // The server picks a free display, and prints its number on a line of its own when it is ready.
-    const bool isReady = Eventually([this] {
-        std::istringstream lines(_server.Output());
-        for (std::string line; std::getline(lines, line) && !lines.eof();)
-            if (!line.empty() && line.find_first_not_of("0123456789") == line.npos) _display = ':' + line;
-        return !_display.empty() || !_server.IsRunning();
-    });
-    if (!isReady || _display.empty()) throw std::runtime_error("Xvfb did not start: " + _server.Output());
-}
-
 void EndToEndTest::UseScene(std::string_view json) {
     const fs::path project = Tolvane2::App::Game::ProjectFolder();
     Json settings = Json::Parse(*Files::Read(project / "assets/Project.json"));
@@ -67,13 +52,13 @@ void EndToEndTest::UseScene(std::string_view json) {
 }
 
 void EndToEndTest::Launch(glm::ivec2 size, const std::vector<std::string>& moreArguments) {
-    std::vector<std::string> arguments{"--data-dir", _folder.Path() / "data", "--size", fmt::format("{}x{}", size.x, size.y)};
+    std::vector<std::string> arguments{"env", "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", _program, "--data-dir", _folder.Path() / "data", "--size", fmt::format("{}x{}", size.x, size.y)};
     arguments.insert(arguments.end(), moreArguments.begin(), moreArguments.end());
-    _game.emplace(OnDisplay(_program, arguments), _folder.Path() / "game.log");
+    _game.emplace(arguments, _folder.Path() / "game.log");
     _size = size;
 
     const bool isShown = Eventually([this] {
-        Process search(OnDisplay("xdotool", {"search", "--onlyvisible", "--name", "^Tolvane$"}), _folder.Path() / "search.log");
+        Process search({"xdotool", "search", "--onlyvisible", "--name", "^Tolvane$"}, _folder.Path() / "search.log");
         _windowId = search.Wait() == 0 ? FirstLine(search.Output()) : "";
         return !_windowId.empty() || !_game->IsRunning();
     });
@@ -105,18 +90,13 @@ void EndToEndTest::SetFocused(bool isFocused) {
     Xdotool({"windowfocus", isFocused ? _windowId : FirstLine(Xdotool({"search", "--maxdepth", "0", "--name", ""}))});
 }
 
-std::string EndToEndTest::Xdotool(const std::vector<std::string>& arguments) {
-    Process xdotool(OnDisplay("xdotool", arguments), _folder.Path() / "xdotool.log");
-    if (xdotool.Wait() != 0) throw std::runtime_error("xdotool " + arguments.front() + ": " + xdotool.Output());
+std::string EndToEndTest::Xdotool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "xdotool");
+    Process xdotool(arguments, _folder.Path() / "xdotool.log");
+    if (xdotool.Wait() != 0) throw std::runtime_error("xdotool " + arguments.at(1) + ": " + xdotool.Output());
     return xdotool.Output();
 }
 
 Picture EndToEndTest::Window() const { return {ReadScreenDump(_folder.Read("Xvfb_screen0").value(), _size)}; }
-
-std::vector<std::string> EndToEndTest::OnDisplay(const std::string& program, const std::vector<std::string>& arguments) const {
-    std::vector<std::string> command{"env", "DISPLAY=" + _display, "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", program};
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    return command;
-}
 
 }

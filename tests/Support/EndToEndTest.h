@@ -2,6 +2,7 @@
 
 #include "Support/Pixels.h"
 #include "Support/Process.h"
+#include "Support/VirtualDisplay.h"
 #include "Support/WorldTest.h"
 
 namespace Testing {
@@ -10,8 +11,6 @@ namespace Testing {
 /// pixels from its bottom left. Nothing here waits for the game to react: wrap what you expect in `Eventually`.
 class EndToEndTest : public testing::Test {
 protected:
-    EndToEndTest();
-
     /// Has later launches run a copy of the program whose only scene is this one.
     void UseScene(std::string_view json);
     /// Starts the program on this test's data folder, and returns once its window is there and has the focus.
@@ -27,19 +26,16 @@ protected:
     void Resize(glm::ivec2 size);
     void SetFocused(bool isFocused);
     /// Returns what it printed; throws when it fails.
-    std::string Xdotool(const std::vector<std::string>& arguments);
+    std::string Xdotool(std::vector<std::string> arguments);
 
     /// What the window shows now.
     Picture Window() const;
 
     TemporaryFolder _folder;  // the game's data is in "data"
-    std::filesystem::path _program;
+    std::filesystem::path _program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tolvane";
 
 private:
-    std::vector<std::string> OnDisplay(const std::string& program, const std::vector<std::string>& arguments) const;
-
-    Process _server;
-    std::string _display;
+    VirtualDisplay _display{_folder.Path()};
     std::string _windowId;
     glm::ivec2 _size{};
 

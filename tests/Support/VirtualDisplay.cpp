@@ -9,7 +9,7 @@
 
 namespace Testing {
 
-VirtualDisplay::VirtualDisplay() {
+VirtualDisplay::VirtualDisplay(const std::string& pixelsFolder) {
     int channel[2];
     if (pipe(channel) != 0) throw std::runtime_error("Cannot make a pipe");
     const std::string writeEnd = std::to_string(channel[1]);
@@ -17,7 +17,7 @@ VirtualDisplay::VirtualDisplay() {
     if (_server == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);  // a test that crashes leaves no server behind
         execlp("Xvfb", "Xvfb", "-displayfd", writeEnd.c_str(), "-screen", "0", "1280x1080x24", "-nolisten", "tcp",
-               "-noreset", nullptr);
+               "-noreset", "-nocursor", pixelsFolder.empty() ? nullptr : "-fbdir", pixelsFolder.c_str(), nullptr);
         _exit(EXIT_FAILURE);
     }
     close(channel[1]);

@@ -10,7 +10,9 @@ namespace Testing {
 class VirtualDisplay {
 public:
     /// Returns when the server takes connections; throws when it cannot be started.
-    VirtualDisplay();
+    /// With a folder, it keeps its screen's pixels there, in the file "Xvfb_screen0".
+    explicit VirtualDisplay(const std::string& pixelsFolder);
+    VirtualDisplay() : VirtualDisplay("") {}
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;

@@ -1,0 +1,50 @@
+#include "Support/EndToEndTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using WindowTest = EndToEndTest;
+
+constexpr Color RED{1, 0, 0};
+constexpr Color BLUE{0, 0, 1};
+
+TEST_F(WindowTest, ShowsTheSceneFollowsAResizeAndClosesCleanly) {
+    UseScene(R"({"objects": [
+        {"name": "Camera", "Camera": {"fieldOfView": 90, "backgroundColor": "#0000FF"}},
+        {"name": "Mark", "position": [0, 2, 4], "MeshRenderer":
+            {"mesh": "Quad", "material": "Materials/Unlit.json", "properties": {"_BaseColor": "#FF0000"}}}]})");
+    const auto showsMarkAt = [this](Vector2 point) {
+        return Eventually([&] { return Window().At(point) == RED && Window().At({point.x, 5}) == BLUE; });
+    };
+    Launch({200, 400});
+    EXPECT_TRUE(showsMarkAt({100, 300}));
+    Resize({600, 200});
+    EXPECT_TRUE(showsMarkAt({300, 150}));
+    SetFocused(false);
+    EXPECT_EQ(Quit(), 0) << _game->Output();
+}
+
+TEST_F(WindowTest, WhatPreventsAStartIsSaidInALine) {
+    struct Case {
+        std::vector<std::string> command;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"env", "-i", _program}, 1, "no display"},
+        {{"env", "SDL_VIDEODRIVER=dummy", _program}, 1, "OpenGL ES 3"},
+        {{_program, "--data-dir", _folder.Path(), "--config", "missing.json"}, 1, "missing.json: no such file"},
+        {{_program, "--size", "540"}, 2, "'540' is not a size"},
+        {{_program, "--config"}, 2, "--config needs a value"},
+        {{_program, "--fast"}, 2, "unknown option '--fast'"},
+    };
+    for (const auto& [command, exitCode, message] : cases) {
+        Process game(command, _folder.Path() / "refusal.log");
+        EXPECT_EQ(game.Wait(), exitCode) << message;
+        EXPECT_THAT(game.Output(), HasSubstr(message));
+    }
+}
+
+}
+}
