@@ -27,7 +27,8 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
     line.game.seed = static_cast<std::uint64_t>(line.game.utcAtStart.time_since_epoch().count());
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
         const std::string_view value = i + 1 < arguments.size() ? arguments[i + 1] : "";
-        if (!line.Take(arguments[i], value)) throw std::invalid_argument(fmt::format("unknown option '{}'", arguments[i]));
+        if (!line.Take(arguments[i], value))
+            throw std::invalid_argument(fmt::format("unknown option '{}'", arguments[i]));
         if (value.empty()) throw std::invalid_argument(fmt::format("{} needs a value", arguments[i]));
     }
     return line;

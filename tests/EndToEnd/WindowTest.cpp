@@ -43,6 +43,7 @@ TEST_F(WindowTest, WhatPreventsAStartIsSaidInALine) {
         Process game(command, _folder.Path() / "refusal.log");
         EXPECT_EQ(game.Wait(), exitCode) << message;
         EXPECT_THAT(game.Output(), HasSubstr(message));
+        EXPECT_EQ(std::ranges::count(game.Output(), '\n'), exitCode == 2 ? 2 : 1) << "only a usage line may follow";
     }
 }
 

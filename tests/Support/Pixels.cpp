@@ -25,7 +25,8 @@ MATCHER_P2(IsNearColor, color, tolerance, "is near " + testing::PrintToString(co
 }
 
 Color32 Picture::At(Vector2 point) const {
-    if (!Rect{{0, 0}, {bitmap.width, bitmap.height}}.Contains(point)) throw std::out_of_range("The point is off the screen");
+    if (!Rect{{0, 0}, {bitmap.width, bitmap.height}}.Contains(point))
+        throw std::out_of_range("The point is off the screen");
     return bitmap.At(FloorToInt(point.x), bitmap.height - 1 - FloorToInt(point.y));
 }
 

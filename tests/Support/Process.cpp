@@ -1,12 +1,11 @@
 #include "Support/Process.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <thread>
+#include <unistd.h>
 
 #include "Engine/Core/Files.h"
 
@@ -20,7 +19,8 @@ bool Eventually(const std::function<bool()>& condition, double seconds) {
     return true;
 }
 
-Process::Process(const std::vector<std::string>& command, std::filesystem::path logFile) : _logFile(std::move(logFile)) {
+Process::Process(const std::vector<std::string>& command, std::filesystem::path logFile)
+    : _logFile(std::move(logFile)) {
     std::vector<char*> arguments;
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);

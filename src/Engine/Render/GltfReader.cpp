@@ -24,7 +24,8 @@ Color32 ToSrgb(Vector4 linear) {
 }
 
 Vector4 ToVector(const std::vector<double>& numbers, Vector4 fallback) {
-    for (int i = 0; i < std::min(4, static_cast<int>(numbers.size())); ++i) fallback[i] = static_cast<float>(numbers[i]);
+    for (int i = 0; i < std::min(4, static_cast<int>(numbers.size())); ++i)
+        fallback[i] = static_cast<float>(numbers[i]);
     return fallback;
 }
 

@@ -14,13 +14,20 @@ namespace Engine {
 namespace {
 
 struct Quality {
-    int shadowMapSize;  // 0: no shadows
+    int shadowMapSize;   // 0: no shadows
     float shadowRadius;  // metres
     float detailDistanceScale;
     bool smoothsEdges;
 };
 constexpr Quality QUALITIES[Graphics::HIGHEST_QUALITY + 1] = {
     {0, 0, 0.65f, false}, {512, 13, 0.85f, false}, {1024, 19, 1, true}};
+
+/// A graphics card has time to spare for shadows that are finer and reach further.
+Quality ForGraphicsCard(Quality quality) {
+    quality.shadowMapSize *= 2;
+    quality.shadowRadius *= 1.4f;
+    return quality;
+}
 
 /// A box along the sun's rays around the ground ahead of the camera. It moves in whole texels and never turns, so the
 /// edges of shadows stand still.
@@ -79,7 +86,9 @@ void Graphics::OnDraw() {
 void Graphics::Draw() {
     const glm::ivec2 screenSize = World::Get<Screen>().Size();
     const bool smoothsEdges = _smoothsEdges.value_or(QUALITIES[_qualityLevel].smoothsEdges && !_device->IsSoftware());
-    _device->BeginFrame(screenSize, _cameras.empty() ? 1 : _renderScale, smoothsEdges);
+    // In software, stretching the picture costs more than a slightly smaller one saves.
+    const bool isWorthScaling = !_cameras.empty() && (!_device->IsSoftware() || _renderScale < 0.7f);
+    _device->BeginFrame(screenSize, isWorthScaling ? _renderScale : 1, smoothsEdges);
     if (_cameras.empty()) _device->Clear(BLACK);
     for (const Camera* camera : _cameras) DrawCamera(*camera, camera == _cameras.front());
 
@@ -92,7 +101,8 @@ void Graphics::Draw() {
 }
 
 void Graphics::DrawCamera(const Camera& camera, bool isMain) {
-    const Quality& quality = QUALITIES[_qualityLevel];
+    Quality quality = QUALITIES[_qualityLevel];
+    if (!_device->IsSoftware()) quality = ForGraphicsCard(quality);
     const Light* sun = _lights.empty() ? nullptr : _lights.back();
     const bool hasShadows = isMain && sun && sun->Shadows() != LightShadows::None && quality.shadowMapSize > 0;
     ViewUniforms view = UniformsFor(camera, sun, atmosphere);

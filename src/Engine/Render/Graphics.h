@@ -7,8 +7,8 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/Atmosphere.h"
-#include "Engine/Render/DrawList.h"
 #include "Engine/Render/Bitmap.h"
+#include "Engine/Render/DrawList.h"
 
 namespace Engine {
 

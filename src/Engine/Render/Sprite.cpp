@@ -53,7 +53,8 @@ public:
         Bitmap cell = WithEdgesExtruded(bitmap);
         cell.Premultiply();
         for (std::size_t i = 0;; ++i) {
-            if (i == _pages.size()) _pages.emplace_back(std::max(PAGE_SIZE, cell.width), std::max(PAGE_SIZE, cell.height));
+            if (i == _pages.size())
+                _pages.emplace_back(std::max(PAGE_SIZE, cell.width), std::max(PAGE_SIZE, cell.height));
             const std::optional<glm::ivec2> corner = _pages[i].Reserve(cell.width, cell.height);
             if (!corner) continue;
             Texture& texture = *_pages[i].texture;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Render/DeviceCopy.h"
 #include "Engine/Render/Bitmap.h"
+#include "Engine/Render/DeviceCopy.h"
 
 namespace Engine {
 

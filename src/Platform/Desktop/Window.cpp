@@ -1,7 +1,6 @@
 #include "Platform/Desktop/Window.h"
 
 #include <SDL.h>
-
 #include <thread>
 
 #include "Engine/Core/Application.h"
@@ -41,7 +40,9 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     }
 }
 
-int TouchIdOf(const SDL_TouchFingerEvent& finger) { return MOUSE_TOUCH_ID + 1 + static_cast<int>(finger.fingerId & 0xFFFF); }
+int TouchIdOf(const SDL_TouchFingerEvent& finger) {
+    return MOUSE_TOUCH_ID + 1 + static_cast<int>(finger.fingerId & 0xFFFF);
+}
 
 }
 
@@ -49,13 +50,9 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself, SDL falls back on a driver that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
-    // Without a display SDL falls back on a driver that shows nothing, which is only of use when it was asked for.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-        SDL_Quit();
-        throw std::runtime_error("There is no display to open a window on");
-    }
 }
 
 Window::Video::~Video() { SDL_Quit(); }
@@ -65,7 +62,8 @@ Window::Window(const std::string& title, std::optional<glm::ivec2> size)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     const glm::ivec2 wanted = size.value_or(DefaultSize());

@@ -1,5 +1,4 @@
 #include "Engine/Animation/Animator.h"
-
 #include "Support/WorldTest.h"
 
 namespace Engine {

@@ -1,12 +1,12 @@
-#include "Engine/Render/Graphics.h"
-
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Graphics.h"
 #include "Engine/Render/Light.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/PostProcessVolume.h"
 #include "Engine/Render/PropsRenderer.h"
 #include "Engine/Render/Sprite.h"
+#include "Support/Allocations.h"
 #include "Support/Pixels.h"
 #include "Support/WorldTest.h"
 
@@ -59,7 +59,7 @@ TEST_F(GraphicsTest, NearHidesFarAndOnlyFrontsShowEvenWhenMirrored) {
     Shape("Quad", {-3, 0, 5}, {-1, 1, 1}, GREEN);
     Shape("Quad", {3, 0, 5}, Vector3(1), GREEN).GetTransform().SetEulerAngles({0, 180, 0});
 
-    for (const auto& [scale, smoothsEdges] : {std::pair{1.0f, false}, {0.5f, false}, {0.75f, true}}) {
+    for (const auto& [scale, smoothsEdges] : {std::pair{1.0f, false}, {0.5f, false}, {0.6f, true}}) {
         _graphics.SetRenderScale(scale);
         _graphics.SetSmoothsEdges(smoothsEdges);
         const Picture picture = Look();
@@ -134,8 +134,10 @@ TEST_F(GraphicsTest, ATextureRepeatsTheRightWayUpAndCanBeRefilled) {
 
 TEST_F(GraphicsTest, PropsAreInstancedAndSimplifiedAndCulledByDistance) {
     auto& props = Spawn<PropsRenderer>(R"({"name": "Props", "PropsRenderer": {}})");
-    const int kind = props.AddKind(
-        {.mesh = LoadResource<Mesh>("Cube"), .farMesh = LoadResource<Mesh>("Quad"), .farDistance = 50, .drawDistance = 100});
+    const int kind = props.AddKind({.mesh = LoadResource<Mesh>("Cube"),
+                                    .farMesh = LoadResource<Mesh>("Quad"),
+                                    .farDistance = 50,
+                                    .drawDistance = 100});
     for (const float z : {-10, 10, 20, 60, 70, 80, 150}) props.Add(kind, Compose({0, 0, z}, {}, Vector3(1)));
 
     Look();
@@ -161,7 +163,8 @@ TEST_F(GraphicsTest, ALaterCameraDrawsItsLayersOverTheFirst) {
 TEST_F(GraphicsTest, WorldSpritesBlendFromFarToNearAndHideBehindSolids) {
     const auto sprite = [](float z, std::string_view color) {
         Spawn(fmt::format(R"({{"name": "Sprite", "position": [0, 0, {}], "scale": 9, "SpriteRenderer":
-                  {{"sprite": "Sprites/Widgets/MarkWhite.png", "color": "{}"}}}})", z, color));
+                  {{"sprite": "Sprites/Widgets/MarkWhite.png", "color": "{}"}}}})",
+                          z, color));
     };
     sprite(4, "#FF000080");
     sprite(6, "#0000FF");
@@ -181,19 +184,26 @@ TEST_F(GraphicsTest, TheOverlayCoversTheWorldInOrderWithSpritesAndGlyphsInOneCal
         overlay.AddRect({}, {{0, 0}, {40, 40}}, red->Region());
         overlay.AddRect({}, {{20, 0}, {20, 40}}, white, {0, 1, 0, 0.5f});
         const auto corner = [&](Vector2 point) {
-            return BatchVertex{{point * Vector2(100, 20) + Vector2(0, 50), 0}, field->Region().UvAt(point), WHITE, BLACK,
-                               100, 0.6f, 0.3f};
+            return BatchVertex{{point * Vector2(100, 20) + Vector2(0, 50), 0},
+                               field->Region().UvAt(point),
+                               WHITE,
+                               BLACK,
+                               100,
+                               0.6f,
+                               0.3f};
         };
         overlay.AddQuads({.texture = white.texture.get()},
                          std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
-        overlay.AddRect({.blend = BlendMode::Additive, .clip = Rect{{0, 100}, {20, 20}}}, {{0, 80}, {120, 40}}, white, RED);
+        overlay.AddRect({.blend = BlendMode::Additive, .clip = Rect{{0, 100}, {20, 20}}}, {{0, 80}, {120, 40}}, white,
+                        RED);
     });
 
     const Picture picture = Look();
-    const std::pair<Vector2, Color> expected[] = {
-        {{0, 0}, RED},     {{19, 39}, RED},   {{30, 20}, {0.5f, 0.5f, 0}}, {{20, 60}, BLUE}, {{45, 60}, BLACK},
-        {{80, 60}, WHITE}, {{10, 90}, BLUE},  {{10, 110}, {1, 0, 1}},      {{30, 110}, BLUE}};
-    for (const auto& [point, color] : expected) EXPECT_THAT(picture.At(point), IsColor(color)) << point.x << ", " << point.y;
+    const std::pair<Vector2, Color> expected[] = {{{0, 0}, RED},    {{19, 39}, RED},        {{30, 20}, {0.5f, 0.5f, 0}},
+                                                  {{20, 60}, BLUE}, {{45, 60}, BLACK},      {{80, 60}, WHITE},
+                                                  {{10, 90}, BLUE}, {{10, 110}, {1, 0, 1}}, {{30, 110}, BLUE}};
+    for (const auto& [point, color] : expected)
+        EXPECT_THAT(picture.At(point), IsColor(color)) << point.x << ", " << point.y;
     EXPECT_EQ(_graphics.Counts().drawCalls, 3);
 }
 
@@ -212,6 +222,21 @@ TEST_F(GraphicsTest, PostEffectsTouchOnlyTheEdgesAndCostNothingWhenOff) {
     volume.Effects()[1].active = true;
     EXPECT_THAT(Look().At({0, 0}), IsColor(RED, 30));
     EXPECT_THAT(Look().AtCenter(), IsColor(WHITE));
+}
+
+TEST_F(GraphicsTest, ASteadyFrameAllocatesNothing) {
+    Spawn(R"({"prefab": "Prefabs/Daylight.json", "children": [
+        {"prefab": "Models/Tire.glb", "position": [0, 0, 3]},
+        {"name": "Coin", "position": [0, 1, 3], "SpriteRenderer": {"sprite": "Sprites/Icons/Coin.png"}},
+        {"name": "Volume", "PostProcessVolume": {"effects": [{"type": "RadialBlur", "intensity": 5}, {"intensity": 1}]}}]})");
+    auto& props = Spawn<PropsRenderer>(R"({"name": "Props", "PropsRenderer": {}})");
+    props.Add(props.AddKind({.mesh = LoadResource<Mesh>("Cube")}), Compose({2, 0, 6}, {}, Vector3(1)));
+    Look();
+    _graphics.SetDrawsEveryFrame(true);
+    Step(5);
+
+    EXPECT_EQ(CountAllocations([this] { Step(10); }), 0);
+    EXPECT_GT(CountAllocations([] { Look(); }), 0);
 }
 
 }

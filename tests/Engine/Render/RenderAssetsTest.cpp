@@ -19,7 +19,8 @@ TEST_F(RenderAssetsTest, EveryModelImports) {
     for (const auto& file : std::filesystem::recursive_directory_iterator(assets / "Models")) {
         if (file.path().extension() != ".glb") continue;
         const std::string path = file.path().lexically_relative(assets).string();
-        EXPECT_GT(Assets::Load<SceneObject>(path)->GetComponentInChildren<MeshRenderer>(true)->GetMesh()->TriangleCount(), 0)
+        EXPECT_GT(
+            Assets::Load<SceneObject>(path)->GetComponentInChildren<MeshRenderer>(true)->GetMesh()->TriangleCount(), 0)
             << path;
     }
 }
@@ -45,7 +46,9 @@ TEST_F(RenderAssetsTest, AMeshWithAStrayIndexIsRefused) {
 }
 
 TEST_F(RenderAssetsTest, ErrorsNameTheFile) {
-    const auto broken = [this](const std::string& name, std::string_view content) { return _data.Write(name, content).string(); };
+    const auto broken = [this](const std::string& name, std::string_view content) {
+        return _data.Write(name, content).string();
+    };
     const std::string cutShort = Assets::ReadFile("Models/Tire.glb").substr(0, 30000);
     const std::pair<std::string, std::function<void()>> cases[] = {
         {"Nothing.glb", [] { LoadResource<Mesh>("Models/Nothing.glb#Body"); }},
@@ -54,7 +57,8 @@ TEST_F(RenderAssetsTest, ErrorsNameTheFile) {
         {"Nothing.png", [] { LoadResource<Sprite>("Sprites/Nothing.png"); }},
         {"Text.png", [&] { LoadResource<Sprite>(broken("Text.png", "no picture")); }},
         {"Road.png", [&] { LoadResource<Texture>(broken("Road.png", "")); }},
-        {"Typo.json", [&] { LoadResource<Material>(broken("Typo.json", R"({"shader": "Sky", "properties": {"_Tpo": 1}})")); }},
+        {"Typo.json",
+         [&] { LoadResource<Material>(broken("Typo.json", R"({"shader": "Sky", "properties": {"_Tpo": 1}})")); }},
     };
     for (const auto& [file, load] : cases) EXPECT_THAT(load, ThrowsMessage<DataError>(HasSubstr(file)));
 }
@@ -75,7 +79,8 @@ TEST_F(RenderAssetsTest, SpritesKeepTheirBorderAndNeverOverlapInTheAtlas) {
     EXPECT_EQ(LoadResource<Sprite>("Sprites/Widgets/Panel.png")->Border(), Vector4(60, 84, 60, 60));
 
     std::vector<TextureRegion> regions;
-    for (int i = 0; i < 12; ++i) regions.push_back(Sprite::Create(Bitmap(i % 2 ? 2030 : 90 + 170 * i, 3 + i))->Region());
+    for (int i = 0; i < 12; ++i)
+        regions.push_back(Sprite::Create(Bitmap(i % 2 ? 2030 : 90 + 170 * i, 3 + i))->Region());
     regions.push_back(Sprite::Create(Bitmap(3000, 2))->Region());
     for (const TextureRegion& a : regions) {
         EXPECT_TRUE((Rect{{0, 0}, {1, 1}}.Contains(a.uv.min) && Rect{{0, 0}, {1, 1}}.Contains(a.uv.Max())));

@@ -1,7 +1,6 @@
-#include "GameModules/UberBRP/CustomColorTint.h"
-
 #include "Engine/Render/Graphics.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "GameModules/UberBRP/CustomColorTint.h"
 #include "Support/Pixels.h"
 #include "Support/WorldTest.h"
 
@@ -40,7 +39,8 @@ TEST_F(CustomColorTintTest, RefusesAnotherShader) {
     Step();
     tint.SetColor(BLACK);
 
-    EXPECT_EQ(CountLogged("Custom Color Tint Placed On Wrong Material! Change Material Shader To 'UberBRP/VertexLit'"), 2);
+    EXPECT_EQ(CountLogged("Custom Color Tint Placed On Wrong Material! Change Material Shader To 'UberBRP/VertexLit'"),
+              2);
     EXPECT_EQ(tint.ColorTint(), authored);
     EXPECT_THAT(tint.GetComponent<MeshRenderer>()->GetPropertyBlock().All(), IsEmpty());
 }

@@ -92,8 +92,8 @@ void Device::BeginFrame(glm::ivec2 screenSize, float renderScale, bool smoothsEd
     state.counts = {};
     state.screen = state.hasWindow ? Surface{0, screenSize} : Ensure(state.offscreenTarget, {screenSize});
     state.resolved = sceneSize != screenSize || smoothsEdges ? Ensure(state.scaledTarget, {sceneSize}) : state.screen;
-    state.scene = smoothsEdges ? Ensure(state.multisampledTarget, {.size = sceneSize, .samples = EDGE_SAMPLES})
-                                 : state.resolved;
+    state.scene =
+        smoothsEdges ? Ensure(state.multisampledTarget, {.size = sceneSize, .samples = EDGE_SAMPLES}) : state.resolved;
 }
 
 void Device::SetView(const ViewUniforms& view) {
@@ -135,8 +135,12 @@ void Device::DrawOverlay(const TriangleBatches& overlay, float time) {
     const State& state = *_state;
     glDisable(GL_DEPTH_TEST);
     if (state.scene.framebuffer != state.resolved.framebuffer) state.scene.CopyTo(state.resolved, GL_NEAREST);
-    if (state.resolved.framebuffer != state.screen.framebuffer) state.resolved.CopyTo(state.screen, GL_LINEAR);
     state.screen.Bind();
+    if (state.resolved.framebuffer != state.screen.framebuffer) {
+        SetBlend(BlendMode::Opaque);
+        glBindTexture(GL_TEXTURE_2D, state.scaledTarget->texture);
+        if (Use(*state.copyMaterial)) CoverTarget();
+    }
     const Vector2 size = state.screen.size;
     // Layers of the overlay go by their order alone, so depth is flattened.
     Matrix4 pixelsToClip = glm::ortho(0.0f, size.x, 0.0f, size.y);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <GLES3/gl3.h>
-
 #include <span>
 #include <utility>
 

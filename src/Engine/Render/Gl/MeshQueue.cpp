@@ -21,7 +21,8 @@ struct MeshCopy final : DeviceCopy {
         std::vector<Vertex> packed(mesh.vertices.size());
         for (std::size_t i = 0; i < packed.size(); ++i) {
             packed[i] = {mesh.vertices[i], i < mesh.normals.size() ? mesh.normals[i] : UP,
-                         i < mesh.uv.size() ? mesh.uv[i] : Vector2(), i < mesh.colors.size() ? mesh.colors[i] : Color32()};
+                         i < mesh.uv.size() ? mesh.uv[i] : Vector2(),
+                         i < mesh.colors.size() ? mesh.colors[i] : Color32()};
         }
         glBindVertexArray(layout);
         Fill<Vertex>(GL_ARRAY_BUFFER, vertices, packed, GL_STATIC_DRAW);
