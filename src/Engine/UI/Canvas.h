@@ -25,6 +25,8 @@ public:
     void SetSortingOrder(int order) { _sortingOrder = order; }
     bool HasSortingOrder() const { return _sortingOrder.has_value(); }
     bool IsNested() const;
+    /// The canvas at the top of its tree, which may be this one.
+    const Canvas& Outermost() const;
 
 private:
     friend class UiSystem;

@@ -38,6 +38,8 @@ public:
 
 protected:
     void Describe(Fields& field) override;
+    /// Reports an object that is no rectangle.
+    void OnCreate() override;
 
 private:
     Color _color = WHITE;

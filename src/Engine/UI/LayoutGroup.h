@@ -21,8 +21,6 @@ protected:
     explicit LayoutGroup(int axis) : _axis(axis) {}
 
 private:
-    friend class UiSystem;
-
     void Describe(Fields& field) override;
     void OnCreate() override;
     void FitContents();

@@ -60,6 +60,8 @@ private:
     void FitRectangle();
     void Arrange();
     void PaintLayer(Painter& painter, Vector2 origin, const Layer& layer) const;
+    void PaintSprites(Painter& painter, Vector2 origin) const;
+    bool IsVisible(const TextLayout::PlacedGlyph& placed) const;
 
     std::string _text;
     float _fontSize = 56;

@@ -25,10 +25,10 @@ struct StyledCharacter {
 void ParseText(std::string_view text, bool isRichText, float fontSize, std::vector<StyledCharacter>& characters);
 
 /// Breaks a text into lines and places its glyphs. Text that the game's font cannot show is shaped with the system's
-/// fonts. The storage is kept, so setting another text allocates nothing.
+/// fonts, all in one size. The storage is kept, so setting another text allocates nothing.
 class TextLayout {
 public:
-    /// An inline sprite's height, and the space it takes beside it, in font sizes.
+    /// In font sizes.
     static constexpr float SPRITE_HEIGHT = 1.15f;
 
     struct Settings {
@@ -66,6 +66,7 @@ private:
     std::vector<PlacedGlyph> _glyphs;
     Vector2 _size{};
     float _fontSize = 0;
+    bool _needsSystemFonts = false;
 };
 
 /// The width of a character of the game's font, or of an inline sprite, in font sizes.

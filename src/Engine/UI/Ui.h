@@ -7,3 +7,4 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UiTweens.h"

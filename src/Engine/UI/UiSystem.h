@@ -30,7 +30,7 @@ public:
     /// It neither blocks nor is blocked.
     bool ImmediateButton(Rect screenRect) const;
 
-    void Add(Canvas& canvas) { _canvases.push_back(canvas); }
+    void Add(Canvas& canvas);
     void Add(LayoutGroup& group) { _layoutGroups.push_back(group); }
 
 private:

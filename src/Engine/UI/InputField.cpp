@@ -1,0 +1,89 @@
+#include "Engine/UI/InputField.h"
+
+#include "Engine/Engine.h"
+#include "Engine/Input/Input.h"
+#include "Engine/UI/Text.h"
+
+namespace Engine {
+namespace {
+
+constexpr double BLINK_PERIOD = 1;  // seconds
+
+bool BeginsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
+
+int CountCharacters(std::string_view text) { return static_cast<int>(std::ranges::count_if(text, BeginsCharacter)); }
+
+void DropLastCharacter(std::string& text) {
+    while (!text.empty() && !BeginsCharacter(text.back())) text.pop_back();
+    if (!text.empty()) text.pop_back();
+}
+
+}
+
+void InputField::SetText(std::string_view text) {
+    if (text == _text) return;
+    _text = text;
+    Show();
+    ValueChanged.Raise(_text);
+}
+
+void InputField::SetFocused(bool isFocused) {
+    _isFocused = isFocused;
+    if (_caret) _caret->GetSceneObject().SetActive(isFocused);
+}
+
+void InputField::OnPointerDown(const PointerEvent& event) {
+    Control::OnPointerDown(event);
+    SetFocused(AcceptsInput());
+}
+
+void InputField::Describe(Fields& field) {
+    Control::Describe(field);
+    field("text", _text);
+    field("label", _label);
+    field("placeholder", _placeholder);
+    field("caret", _caret);
+    field("characterLimit", _characterLimit);
+    field("password", _isPassword);
+    field("digitsOnly", _takesDigitsOnly);
+}
+
+void InputField::OnDisable() {
+    Control::OnDisable();
+    _isFocused = false;
+}
+
+void InputField::OnUpdate() {
+    const auto& input = World::Get<Input>();
+    const bool isPressElsewhere = input.WasPointerPressed() && !IsPressed();
+    if (_isFocused && (isPressElsewhere || input.WasKeyPressed(Key::Escape) || !AcceptsInput())) _isFocused = false;
+    if (_caret) _caret->GetSceneObject().SetActive(_isFocused && std::fmod(Time::RealTime(), BLINK_PERIOD) < BLINK_PERIOD / 2);
+    if (!_isFocused) return;
+
+    TakeTyping();
+    if (!input.WasKeyPressed(Key::Enter)) return;
+    SetFocused(false);
+    Submitted.Raise(_text);
+}
+
+void InputField::TakeTyping() {
+    const auto& input = World::Get<Input>();
+    if (input.TypedText().empty() && !input.WasKeyPressed(Key::Backspace)) return;
+    std::string text = _text;
+    if (input.WasKeyPressed(Key::Backspace)) DropLastCharacter(text);
+    for (const char byte : input.TypedText()) {
+        if (_takesDigitsOnly && (byte < '0' || byte > '9')) continue;
+        if (BeginsCharacter(byte) && CountCharacters(text) >= _characterLimit) break;
+        text += byte;
+    }
+    SetText(text);
+}
+
+void InputField::Show() {
+    if (_placeholder) _placeholder->SetActive(_text.empty());
+    if (!_label) return;
+    _label->SetText(_isPassword ? std::string(CountCharacters(_text), '*') : _text);
+    if (_caret) _caret->SetAnchoredPosition({_label->ContentSize().x, _caret->AnchoredPosition().y});
+}
+
+}

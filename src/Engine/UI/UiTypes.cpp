@@ -1,0 +1,18 @@
+#include "Engine/UI/UiTypes.h"
+
+#include "Engine/Data/TypeRegistry.h"
+#include "Engine/UI/InputField.h"
+#include "Engine/UI/Joystick.h"
+#include "Engine/UI/Slider.h"
+#include "Engine/UI/Ui.h"
+
+namespace Engine {
+
+void RegisterUiTypes(TypeRegistry& types) {
+    types.Add<RectTransform, Canvas, CanvasGroup, RectMask>();
+    types.Add<Image, RawImage, Text>();
+    types.Add<Button, Toggle, Slider, InputField, Joystick>();
+    types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, LayoutElement>();
+}
+
+}
