@@ -9,6 +9,7 @@
 #include "Engine/Particles/UIParticles.h"
 #include "Engine/Render/RenderTypes.h"
 #include "Engine/Tween/TweenAnimation.h"
+#include "Engine/UI/UiTypes.h"
 
 namespace Engine {
 
@@ -17,6 +18,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<ParticleSystem>();
     RegisterRenderTypes(types);
     types.Add<TweenAnimation>();
+    RegisterUiTypes(types);
 }
 
 }
