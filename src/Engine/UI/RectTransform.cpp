@@ -61,7 +61,7 @@ Rect RectTransform::ScreenRect() const {
     const Rect own = GetRect();
     Vector2 low = TransformPoint({own.min, 0});
     Vector2 high = low;
-    for (const Vector2 corner : {Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)}) {
+    for (const Vector2& corner : {Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)}) {
         const Vector2 point = TransformPoint({own.min + own.size * corner, 0});
         low = glm::min(low, point);
         high = glm::max(high, point);

@@ -42,6 +42,8 @@ void UiSystem::Add(Canvas& canvas) {
     _sorted.reserve(_canvases.capacity());
 }
 
+void UiSystem::Add(LayoutGroup& group) { _layoutGroups.push_back(group); }
+
 Ref<RectTransform> UiSystem::HitAt(Vector2 screenPoint) {
     const std::vector<SortedCanvas>& canvases = SortCanvases(nullptr);
     for (auto entry = canvases.rbegin(); entry != canvases.rend(); ++entry)

@@ -31,7 +31,7 @@ public:
     bool ImmediateButton(Rect screenRect) const;
 
     void Add(Canvas& canvas);
-    void Add(LayoutGroup& group) { _layoutGroups.push_back(group); }
+    void Add(LayoutGroup& group);
 
 private:
     struct Press {
