@@ -25,6 +25,31 @@ TEST_F(WindowTest, ShowsTheSceneFollowsAResizeAndClosesCleanly) {
     EXPECT_EQ(Quit(), 0) << _game->Output();
 }
 
+TEST_F(WindowTest, AClickTurnsASwitchButAPressCutShortByLosingFocusDoesNot) {
+    UseScene(R"({"objects": [{"name": "Screen", "RectTransform": {}, "Canvas": {}, "children": [
+        {"name": "Switch", "RectTransform": {"position": [0, 480], "size": 400}, "Image": {"color": "#0000FF"},
+         "Toggle": {"onObject": "On", "pressedScale": 0.5},
+         "children": [{"name": "On", "RectTransform": {"size": 400}, "Image": {"color": "#FF0000"}}]}]}]})");
+    const Vector2 middle{135, 360};
+    const Vector2 edge{178, 360};
+    const auto shows = [this](Vector2 point, Color color) {
+        return Eventually([&] { return Window().At(point) == color; });
+    };
+    Launch({270, 480});
+    ASSERT_TRUE(shows(edge, BLUE));
+
+    Press(middle);
+    ASSERT_TRUE(shows(edge, BLACK));
+    SetFocused(false);
+    ASSERT_TRUE(shows(edge, BLUE));
+    Release();
+    SetFocused(true);
+
+    Click(middle);
+    EXPECT_TRUE(shows(edge, RED));
+    EXPECT_EQ(Quit(), 0) << _game->Output();
+}
+
 TEST_F(WindowTest, WhatPreventsAStartIsSaidInALine) {
     struct Case {
         std::vector<std::string> command;
