@@ -26,7 +26,10 @@ std::filesystem::path TemporaryFolder::Write(const std::string& name, std::strin
 
 std::optional<std::string> TemporaryFolder::Read(const std::string& name) const { return Files::Read(_path / name); }
 
+static Ref<WorldTest> currentTest;
+
 WorldTest::WorldTest() {
+    currentTest = this;
     using namespace std::chrono;
     _options = {.dataFolder = _data.Path(), .seed = 1, .utcAtStart = sys_days(2026y / June / 1) + 12h};
     Log::SetEchoLevel(LogLevel::Warning);
@@ -47,6 +50,8 @@ void WorldTest::Restart() { _game.emplace(_options); }
 void WorldTest::Step(int frames, double secondsEach) {
     for (int i = 0; i < frames; ++i) _game->RunFrame(secondsEach);
 }
+
+void WorldTest::StepCurrent() { currentTest->Step(); }
 
 bool WorldTest::RunUntil(const std::function<bool()>& condition, double seconds) {
     for (int frames = RoundToInt(seconds / FRAME); !condition(); Step())

@@ -37,6 +37,10 @@ private:
 /// An empty world with the game's types and assets, its own data folder and a virtual clock at 60 frames a second.
 /// A test fails if an exception is logged that it does not take with `TakeExceptions`.
 class WorldTest : public testing::Test, public Engine::Object {
+public:
+    /// One frame of the running test's world, for helpers outside the fixture.
+    static void StepCurrent();
+
 protected:
     static constexpr double FRAME = 1.0 / 60;
 
