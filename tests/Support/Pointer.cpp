@@ -34,9 +34,9 @@ testing::AssertionResult Click(const Component& handler) {
     const Vector2 point = CenterOf(handler);
     if (!ui.IsReachable(RectTransform::Of(handler))) {
         const Ref<RectTransform> hit = ui.HitAt(point);
-        return testing::AssertionFailure() << fmt::format("'{}' cannot be pressed at ({}, {}); there is {}",
-                                                          handler.GetSceneObject().Path(), point.x, point.y,
-                                                          hit ? hit->GetSceneObject().Path() : "nothing");
+        return testing::AssertionFailure()
+               << fmt::format("'{}' cannot be pressed at ({}, {}); there is {}", handler.GetSceneObject().Path(),
+                              point.x, point.y, hit ? hit->GetSceneObject().Path() : "nothing");
     }
     TapAt(point);
     return testing::AssertionSuccess();

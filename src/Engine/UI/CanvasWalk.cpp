@@ -104,7 +104,8 @@ bool HasEnabledHandler(const RectTransform& rectangle) {
 RectTransform* OwnHit(RectTransform& rectangle, Vector2 point) {
     const Graphic* graphic = IfEnabled(rectangle.GetParts().graphic);
     const std::optional<bool> blocks = graphic ? graphic->BlocksPointer() : std::nullopt;
-    if (blocks == false || !(graphic || HasEnabledHandler(rectangle)) || !rectangle.ContainsScreenPoint(point)) return nullptr;
+    if (blocks == false || !(graphic || HasEnabledHandler(rectangle)) || !rectangle.ContainsScreenPoint(point))
+        return nullptr;
     for (RectTransform* above = &rectangle; above; above = above->ParentRect())
         if (HasEnabledHandler(*above)) return above;
     return blocks ? &rectangle : nullptr;
@@ -113,7 +114,8 @@ RectTransform* OwnHit(RectTransform& rectangle, Vector2 point) {
 RectTransform* HitWithin(Transform& transform, Inherited inherited, Vector2 point) {
     auto* rectangle = dynamic_cast<RectTransform*>(&transform);
     if (rectangle) inherited.Enter(*rectangle);
-    if (!inherited.isShown || !inherited.takesPointer || (inherited.clip && !inherited.clip->Contains(point))) return nullptr;
+    if (!inherited.isShown || !inherited.takesPointer || (inherited.clip && !inherited.clip->Contains(point)))
+        return nullptr;
     for (int i = transform.ChildCount() - 1; i >= 0; --i)
         if (BelongsToWalk(transform.Child(i)))
             if (RectTransform* hit = HitWithin(transform.Child(i), inherited, point)) return hit;

@@ -51,7 +51,8 @@ void PaintSliced(Painter& painter, const Sprite& sprite, Rect rect, Rect filled,
 }
 
 /// A fan of triangles from the centre, one for each eighth of a turn. `direction` is 1 for clockwise, else -1.
-void PaintRadial(Painter& painter, const TextureRegion& picture, Rect rect, float amount, float direction, Color color) {
+void PaintRadial(Painter& painter, const TextureRegion& picture, Rect rect, float amount, float direction,
+                 Color color) {
     const auto vertexAt = [&](Vector2 point) -> BatchVertex {
         return {.position = {rect.min + rect.size * point, 0}, .uv = picture.UvAt(point), .color = color};
     };
@@ -62,7 +63,8 @@ void PaintRadial(Painter& painter, const TextureRegion& picture, Rect rect, floa
     constexpr float EIGHTH = 0.125f;
     const BatchVertex center = vertexAt(Vector2(0.5f));
     for (float from = 0; from < amount; from += EIGHTH)
-        painter.DrawQuad(picture.texture.get(), {center, onEdge(from), onEdge(std::min(from + EIGHTH, amount)), center});
+        painter.DrawQuad(picture.texture.get(),
+                         {center, onEdge(from), onEdge(std::min(from + EIGHTH, amount)), center});
 }
 
 }
@@ -77,7 +79,8 @@ void Image::Paint(Painter& painter) {
     const TextureRegion& picture = _sprite ? _sprite->Region() : GetMaterial() ? untextured : Sprite::White().Region();
 
     if (_fillMethod == FillMethod::Clockwise || _fillMethod == FillMethod::Anticlockwise)
-        return PaintRadial(painter, picture, rect, _fillAmount, _fillMethod == FillMethod::Clockwise ? 1 : -1, GetColor());
+        return PaintRadial(painter, picture, rect, _fillAmount, _fillMethod == FillMethod::Clockwise ? 1 : -1,
+                           GetColor());
     const Rect filled = FilledPart(_fillMethod, _fillAmount);
     if (_sprite && _sprite->Border() != Vector4(0))
         PaintSliced(painter, *_sprite, rect, filled, _borderScale, GetColor());

@@ -36,7 +36,8 @@ private:
 };
 
 /// A whole texture, such as a video's or a repeating pattern.
-/// Fields: "texture", "uvOffset", "uvSize", "tileSize" (units per repeat, in place of "uvSize"), and those of `Graphic`.
+/// Fields: "texture", "uvOffset", "uvSize", "tileSize" (units per repeat, in place of "uvSize"), and those of
+/// `Graphic`.
 class RawImage final : public Graphic {
 public:
     const std::shared_ptr<const Texture>& GetTexture() const { return _texture; }

@@ -57,7 +57,8 @@ void InputField::OnUpdate() {
     const auto& input = World::Get<Input>();
     const bool isPressElsewhere = input.WasPointerPressed() && !IsPressed();
     if (_isFocused && (isPressElsewhere || input.WasKeyPressed(Key::Escape) || !AcceptsInput())) _isFocused = false;
-    if (_caret) _caret->GetSceneObject().SetActive(_isFocused && std::fmod(Time::RealTime(), BLINK_PERIOD) < BLINK_PERIOD / 2);
+    if (_caret)
+        _caret->GetSceneObject().SetActive(_isFocused && std::fmod(Time::RealTime(), BLINK_PERIOD) < BLINK_PERIOD / 2);
     if (!_isFocused) return;
 
     TakeTyping();

@@ -8,7 +8,10 @@ namespace Engine {
 /// An on-screen stick that takes presses anywhere in its own rectangle. A floating one moves its base under the finger
 /// and hides it in between; a fixed one stays where it is.
 /// Fields: "background" (the base, a child), "handle" (centred in the base), "floating", "handleRange", "deadZone".
-class Joystick final : public EngineComponent, public IPointerDownHandler, public IPointerUpHandler, public IDragHandler {
+class Joystick final : public EngineComponent,
+                       public IPointerDownHandler,
+                       public IPointerUpHandler,
+                       public IDragHandler {
 public:
     /// At most 1 long, which is at the base's rim; zero while it is not held.
     Vector2 Direction() const { return _direction; }

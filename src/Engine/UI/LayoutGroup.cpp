@@ -81,7 +81,8 @@ void LayoutGroup::PlaceChildren() {
 float LayoutGroup::ContentLength() const {
     float length = 0;
     float gap = 0;
-    ForEachItem(GetTransform(), [&](RectTransform& item) { length += std::exchange(gap, _spacing) + item.Size()[_axis]; });
+    ForEachItem(GetTransform(),
+                [&](RectTransform& item) { length += std::exchange(gap, _spacing) + item.Size()[_axis]; });
     return length;
 }
 

@@ -25,7 +25,8 @@ Coverage Rasterize(PangoFont* font, PangoGlyph index) {
     if (ink.width <= 0 || ink.height <= 0) return {};
 
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, ink.width);
-    Coverage coverage{{stride, ink.height}, {ink.x, -ink.y - ink.height}, std::vector<std::uint8_t>(stride * ink.height)};
+    Coverage coverage{
+        {stride, ink.height}, {ink.x, -ink.y - ink.height}, std::vector<std::uint8_t>(stride * ink.height)};
     const Owned<cairo_surface_t, cairo_surface_destroy> surface(
         cairo_image_surface_create_for_data(coverage.pixels.data(), CAIRO_FORMAT_A8, ink.width, ink.height, stride));
     const Owned<cairo_t, cairo_destroy> canvas(cairo_create(surface.get()));

@@ -50,7 +50,8 @@ void Text::Paint(Painter& painter) {
     if (_text.empty()) return;
     Arrange();
     const Rect rect = GetRectTransform().GetRect();
-    const Vector2 topLeft = rect.min + (rect.size - _layout.Size()) * AnchorPoint(_alignment) + Vector2(0, _layout.Size().y);
+    const Vector2 topLeft =
+        rect.min + (rect.size - _layout.Size()) * AnchorPoint(_alignment) + Vector2(0, _layout.Size().y);
 
     // All outlines lie behind all faces, so that none cuts into the letter before it.
     if (_outline > 0) {
@@ -134,7 +135,8 @@ void Text::PaintLayer(Painter& painter, Vector2 origin, const Layer& layer) cons
         const float unused = std::max(Glyph::SPREAD - growth - 1 / pixels, 0.0f);
         const Rect drawn{bounds.min + unused, bounds.size - 2 * unused};
         const Rect rect{origin + placed.pen + (drawn.min - Vector2(0, layer.drop)) * size, drawn.size * size};
-        auto corners = Painter::Corners(rect, sprite->Region(), color, {unused / bounds.size, drawn.size / bounds.size});
+        auto corners =
+            Painter::Corners(rect, sprite->Region(), color, {unused / bounds.size, drawn.size / bounds.size});
         for (BatchVertex& corner : corners) {
             corner.sharpness = 2 * Glyph::SPREAD * pixels;
             corner.faceEdge = corner.outlineEdge = 0.5f - 0.5f * growth / Glyph::SPREAD;
@@ -147,7 +149,8 @@ void Text::PaintSprites(Painter& painter, Vector2 origin) const {
     for (const TextLayout::PlacedGlyph& placed : _layout.Glyphs()) {
         if (placed.glyph || !IsVisible(placed)) continue;
         const StyledCharacter& character = _layout.Characters()[placed.character];
-        const Vector2 size = Vector2(AdvanceOf(character), TextLayout::SPRITE_HEIGHT * character.scale) * _layout.FontSize();
+        const Vector2 size =
+            Vector2(AdvanceOf(character), TextLayout::SPRITE_HEIGHT * character.scale) * _layout.FontSize();
         const float middle = (Font::CAP_HEIGHT - _shadow) / 2 * character.scale * _layout.FontSize();
         painter.DrawRect({origin + placed.pen + Vector2(0, middle - size.y / 2), size}, character.sprite->Region(),
                          {1, 1, 1, Alpha()});

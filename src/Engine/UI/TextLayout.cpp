@@ -26,9 +26,10 @@ void TextLayout::Reserve(std::size_t characterCount) {
 
 void TextLayout::SetText(std::string_view text, bool isRichText, float fontSize) {
     ParseText(text, isRichText, fontSize, _characters);
-    _needsSystemFonts = std::ranges::any_of(_characters, [&font = World::Get<Font>()](const StyledCharacter& character) {
-        return !character.sprite && character.code != '\n' && !font.Find(character.code);
-    });
+    _needsSystemFonts =
+        std::ranges::any_of(_characters, [&font = World::Get<Font>()](const StyledCharacter& character) {
+            return !character.sprite && character.code != '\n' && !font.Find(character.code);
+        });
     if (_needsSystemFonts)
         for (StyledCharacter& character : _characters) character.scale = 1;
 }
@@ -69,7 +70,8 @@ void TextLayout::PlaceLine(std::size_t first, const Line& line, const Settings& 
     const float height = largest * settings.fontSize * settings.lineSpacing;
 
     // Capitals sit in the middle of the line.
-    Vector2 pen(-line.width * settings.alignment, -_size.y - (height + largest * settings.fontSize * Font::CAP_HEIGHT) / 2);
+    Vector2 pen(-line.width * settings.alignment,
+                -_size.y - (height + largest * settings.fontSize * Font::CAP_HEIGHT) / 2);
     for (std::size_t i = first; i < line.end; ++i) {
         const StyledCharacter& character = _characters[i];
         _glyphs.push_back({character.sprite ? nullptr : World::Get<Font>().Find(character.code), i, pen});

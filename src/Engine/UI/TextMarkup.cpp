@@ -68,7 +68,8 @@ private:
 
 class MarkupReader {
 public:
-    MarkupReader(float fontSize, std::vector<StyledCharacter>& characters) : _fontSize(fontSize), _characters(characters) {}
+    MarkupReader(float fontSize, std::vector<StyledCharacter>& characters)
+        : _fontSize(fontSize), _characters(characters) {}
 
     void Add(char32_t code, const Sprite* sprite = nullptr) {
         if (code == '\t') code = ' ';

@@ -58,7 +58,8 @@ bool UiSystem::IsReachable(const RectTransform& rectangle) {
 
 bool UiSystem::ImmediateButton(Rect screenRect) const {
     return std::ranges::any_of(_presses, [&](const Press& press) {
-        return press.isReleased && screenRect.Contains(press.event.pressPosition) && screenRect.Contains(press.event.position);
+        return press.isReleased && screenRect.Contains(press.event.pressPosition) &&
+               screenRect.Contains(press.event.position);
     });
 }
 
@@ -110,7 +111,8 @@ const std::vector<UiSystem::SortedCanvas>& UiSystem::SortCanvases(const DrawList
         const float nearness = view ? -glm::distance(view->ViewPosition(), outermost.GetTransform().Position()) : 0;
         _sorted.push_back({canvas->SortingOrder(), std::isnan(nearness) ? 0 : nearness, _sorted.size(), canvas.Get()});
     }
-    std::ranges::sort(_sorted, {}, [](const SortedCanvas& entry) { return std::tuple(entry.order, entry.nearness, entry.age); });
+    std::ranges::sort(_sorted, {},
+                      [](const SortedCanvas& entry) { return std::tuple(entry.order, entry.nearness, entry.age); });
     return _sorted;
 }
 
@@ -119,7 +121,8 @@ void UiSystem::PaintScreen(TriangleBatches& batches) {
 }
 
 void UiSystem::PaintWorld(DrawList& view) {
-    for (const SortedCanvas& entry : SortCanvases(&view)) PaintCanvas(*entry.canvas, view.Transparent(), &view.GetCamera());
+    for (const SortedCanvas& entry : SortCanvases(&view))
+        PaintCanvas(*entry.canvas, view.Transparent(), &view.GetCamera());
 }
 
 }

@@ -18,7 +18,8 @@ protected:
     template <class T>
     static T& Widget(const std::string& name) {
         return Spawn<T>(R"({"RectTransform": {}, "Canvas": {}, "CanvasGroup": {},
-                            "children": [{"prefab": "Prefabs/UI/Widgets/)" + name + R"(.json"}]})");
+                            "children": [{"prefab": "Prefabs/UI/Widgets/)" +
+                        name + R"(.json"}]})");
     }
     Button& CountedButton() {
         auto& button = Widget<Button>("Button");

@@ -16,10 +16,13 @@ protected:
     UiLayoutTest() { World::Get<Screen>().Resize(1080, 1920); }
 
     static RectTransform& OnCanvas(const std::string& child) {
-        const Transform& canvas = Spawn(R"({"RectTransform": {}, "Canvas": {}, "children": [)" + child + "]}").GetTransform();
+        const Transform& canvas =
+            Spawn(R"({"RectTransform": {}, "Canvas": {}, "children": [)" + child + "]}").GetTransform();
         return RectTransform::Of(canvas.Child(0));
     }
-    static Rect RectOfChild(const Transform& parent, int index) { return RectTransform::Of(parent.Child(index)).ScreenRect(); }
+    static Rect RectOfChild(const Transform& parent, int index) {
+        return RectTransform::Of(parent.Child(index)).ScreenRect();
+    }
 };
 
 TEST_F(UiLayoutTest, AnchorsPlaceRectanglesAndTheirCopies) {
@@ -34,7 +37,8 @@ TEST_F(UiLayoutTest, AnchorsPlaceRectanglesAndTheirCopies) {
     for (const auto& [fields, rect] : cases) {
         RectTransform& original = OnCanvas(R"({"RectTransform": )" + fields + "}");
         EXPECT_THAT(original.ScreenRect(), IsRect(rect.x, rect.y, rect.z, rect.w)) << fields;
-        EXPECT_EQ(Instantiate(Ref<RectTransform>(original), original.Parent())->ScreenRect(), original.ScreenRect()) << fields;
+        EXPECT_EQ(Instantiate(Ref<RectTransform>(original), original.Parent())->ScreenRect(), original.ScreenRect())
+            << fields;
     }
 }
 
@@ -67,10 +71,12 @@ TEST_F(UiLayoutTest, GroupsLineUpTheirActiveChildren) {
 }
 
 TEST_F(UiLayoutTest, TextsWrapShrinkAndGrowInAnyScript) {
-    for (const char* words : {"smash all the riders on the road", "разбей всех гонщиков на дороге", "道路上のすべてのライダーを倒そう"}) {
+    for (const char* words :
+         {"smash all the riders on the road", "разбей всех гонщиков на дороге", "道路上のすべてのライダーを倒そう"}) {
         Text& grown = *OnCanvas(R"({"RectTransform": {"size": 300}, "Text": {"wrap": true, "sizing": "FitHeight"}})")
                            .GetComponent<Text>();
-        Text& shrunk = *OnCanvas(R"({"RectTransform": {"size": [300, 90]}, "Text": {"wrap": true}})").GetComponent<Text>();
+        Text& shrunk =
+            *OnCanvas(R"({"RectTransform": {"size": [300, 90]}, "Text": {"wrap": true}})").GetComponent<Text>();
         grown.SetText(words);
         shrunk.SetText(words);
         EXPECT_LE(grown.ContentSize().x, 300) << words;
@@ -88,7 +94,8 @@ TEST_F(UiLayoutTest, OnlyWellFormedTagsAreMarkup) {
     EXPECT_TRUE(!characters[2].color && !characters[2].isBold && characters[2].scale == 1);
     EXPECT_TRUE(characters[4].sprite);
 
-    for (const std::string_view plain : {"1 < 2 > 0", "<color=#GG0000>", "<size=nan>", "<sprite name=\"../Cover/Logo\">", "<b", "\xE2\xFF"}) {
+    for (const std::string_view plain :
+         {"1 < 2 > 0", "<color=#GG0000>", "<size=nan>", "<sprite name=\"../Cover/Logo\">", "<b", "\xE2\xFF"}) {
         ParseText(plain, true, 40, characters);
         EXPECT_THAT(characters, SizeIs(plain.size())) << plain;
     }
