@@ -1,0 +1,27 @@
+#include "GameModules/Core/LevelsService/SceneLoader.h"
+
+#include "Engine/Core/World.h"
+#include "Engine/Scene/Scenes.h"
+#include "GameModules/Core/SceneFader/SceneFaderController.h"
+
+using namespace Engine;
+
+void SceneLoader::Initialize() { levelsCount = World::Get<Scenes>().BuildCount() - 1; }
+
+Routine SceneLoader::LoadScene(int sceneId) {
+    _sceneFaderController->Show();
+    do {
+        co_await NextFrame();
+    } while (!_sceneFaderController->Shown());
+
+    OnLevelStartLoading.Raise();
+    co_await World::Get<Scenes>().LoadAsync(sceneId);
+    _currentScene = sceneId;
+    OnLevelLoaded.Raise();
+    _sceneFaderController->Hide();
+}
+
+Routine SceneLoader::UnloadScenes() {
+    auto& scenes = World::Get<Scenes>();
+    for (int i = 0; i < scenes.LoadedCount(); ++i) co_await scenes.UnloadAsync();
+}
