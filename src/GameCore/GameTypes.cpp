@@ -8,6 +8,8 @@
 #include "GameCore/VFX/InstancedParticlesPlayer.h"
 #include "GameCore/Utility/Rotators.h"
 #include "GameCore/Utility/ChangePickUpsToSpawnPoints.h"
+#include "GameCore/UI/Displayers/AnimatedDisplayers.h"
+#include "GameCore/Core/AnalyticsAndAdvertisement/AdsInstaller.h"
 
 namespace Tolvane2 {
 
@@ -18,6 +20,11 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.AddInjected<VFX::InstancedParticleSystem>();
     types.Add<SinRotation, RotateByX>();
     types.Add<Utilities::ChangePickUpsToSpawnPoints>();
+    types.Add<Displayer::SimpleDisplayer, Displayer::ComplexDisplayer, Displayer::AnchoredPositionDisplayer>();
+    types.Add<Displayer::PositionDisplayer, Displayer::ScaleDisplayer, Displayer::RotationDisplayer>();
+    types.Add<Displayer::RectTransformSizeDisplayer, Displayer::CanvasGroupDisplayer, Displayer::SpriteDisplayer>();
+    types.Add<Core::AnalyticsAndAdvertisement::AdsInstaller, Core::AnalyticsAndAdvertisement::VesmoroRemote>();
+    types.AddInjected<Core::AnalyticsAndAdvertisement::VesmoroAds, Core::AnalyticsAndAdvertisement::VesmoroAnalytics>();
 }
 
 }

@@ -5,6 +5,12 @@
 #include "GameModules/Core/SaveSystem/SaveLoadSystem.h"
 #include "GameModules/Gameplay/GameResourcesService/GameResourcesService.h"
 #include "GameModules/UberBRP/CustomColorTint.h"
+#include "GameModules/Core/SceneFader/TweenedFaders.h"
+#include "GameModules/Core/SceneFader/SteppedFaders.h"
+#include "GameModules/Core/LevelsService/LevelsService.h"
+#include "GameModules/Gameplay/GameResourcesService/GameResourcesConfig.h"
+#include "GameModules/Optimization/AdaptivePerformanceService.h"
+#include "GameModules/UI/SafeArea/SafeArea.h"
 
 namespace Kestrune {
 
@@ -14,6 +20,16 @@ void RegisterModuleTypes(Engine::TypeRegistry& types) {
     types.Add<Modules::TimeService::TimeServiceInstaller>();
     types.Add<Modules::SaveLoadSystem::SaveSystemInstaller>();
     types.Add<Modules::GameResources::GameResourcesServiceInstaller>();
+    types.Add<SceneFader::SceneFaderController, SceneFader::FaderBlackScreenAnimation>();
+    types.Add<SceneFader::FaderScrollingAnimation, SceneFader::FaderCircleAnimation>();
+    types.Add<SceneFader::FaderLogosScaleAnimation, SceneFader::FaderUpToDownAnimation>();
+    types.Add<SceneFader::FaderCloudAnimation, SceneFader::FaderWaveAnimation>();
+    types.Add<SceneFader::FaderRandomSquareAnimation, SceneFader::FaderWaveSquareAnimation>();
+    types.Add<Modules::Levels::LevelsServiceInstaller>();
+    types.Add<Modules::GameResources::GameResourcesConfig>();
+    types.AddInjected<Modules::AdaptivePerformance::AdaptivePerformanceService>();
+    types.Add<Modules::AdaptivePerformance::AdaptivePerformanceInstaller>();
+    types.Add<SafeArea::SafeAreaLayout, SafeArea::SafeAreaVisualizer>();
 }
 
 }
