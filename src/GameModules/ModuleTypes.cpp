@@ -11,6 +11,11 @@
 #include "GameModules/Gameplay/GameResourcesService/GameResourcesConfig.h"
 #include "GameModules/Optimization/AdaptivePerformanceService.h"
 #include "GameModules/UI/SafeArea/SafeArea.h"
+#include "GameModules/Core/Haptic/HapticService.h"
+#include "GameModules/Core/AssetProvider/AssetProvider.h"
+#include "GameModules/Core/Input/InputServices.h"
+#include "GameModules/Core/Pooling/PoolService.h"
+#include "GameModules/UI/PopUpService/PopUpService.h"
 
 namespace Kestrune {
 
@@ -30,6 +35,13 @@ void RegisterModuleTypes(Engine::TypeRegistry& types) {
     types.AddInjected<Modules::AdaptivePerformance::AdaptivePerformanceService>();
     types.Add<Modules::AdaptivePerformance::AdaptivePerformanceInstaller>();
     types.Add<SafeArea::SafeAreaLayout, SafeArea::SafeAreaVisualizer>();
+    types.Add<Modules::Core::Haptic::HapticInstaller>();
+    types.Add<Modules::Core::AssetProvider::AssetProviderInstaller>();
+    types.Add<Core::Input::InputInstaller>();
+    types.Add<Pooling::PoolConfiguration, Pooling::Pool, Pooling::PoolInstaller>();
+    types.AddInjected<Pooling::PoolService>();
+    types.Add<Modules::UI::PopUpService::PopUpServiceInstaller>();
+    types.AddInjected<Modules::UI::PopUpService::PopUp>();
 }
 
 }
