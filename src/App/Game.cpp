@@ -9,6 +9,7 @@
 #include "GameCore/GameTypes.h"
 #include "GameInfrastructure/InfrastructureTypes.h"
 #include "GameModules/ModuleTypes.h"
+#include "GameModules/UI/SafeArea/SafeArea.h"
 #include "Orbenna/OrbennaConfig.h"
 #include "Orbenna/SdkTypes.h"
 #include "OrbennaExternals/ExternalTypes.h"
@@ -73,6 +74,7 @@ Game::Game(const GameOptions& options) : _world(SettingsFor(options)) {
 void Game::Start() {
     const std::vector<Action> beforeFirstScene{
         OrbennaSpace::OrbennaConfig::init,
+        Kestrune::SafeArea::SafeArea::Refresh,
     };
     const std::vector<Action> afterFirstScene{
     };

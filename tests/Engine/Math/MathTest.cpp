@@ -20,7 +20,7 @@ TEST(MathTest, RotationsAreLeftHandedAndAppliedZThenXThenY) {
     EXPECT_TRUE(isNear(Euler(90, 90, 90) * RIGHT, RIGHT));
     EXPECT_TRUE(isNear(ToEuler(Euler(-20, 130, 40)), {340, 130, 40}));
     EXPECT_LT(Angle(Euler(ToEuler(Euler(90, 30, 10))), Euler(90, 30, 10)), 0.1f);
-    for (const Vector3 direction : {Vector3(1, 2, -3), UP, -FORWARD}) {
+    for (const Vector3& direction : {Vector3(1, 2, -3), UP, -FORWARD}) {
         EXPECT_TRUE(isNear(LookRotation(direction) * FORWARD, Normalized(direction)));
         EXPECT_TRUE(isNear(FromToRotation(FORWARD, direction) * FORWARD, Normalized(direction)));
     }

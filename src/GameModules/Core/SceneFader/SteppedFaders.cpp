@@ -3,6 +3,7 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Engine.h"
 #include "Engine/UI/Ui.h"
+#include "Engine/UI/UiTweens.h"
 #include "GameModules/Helpers/Extensions.h"
 
 namespace Kestrune::SceneFader {
@@ -214,7 +215,7 @@ void FaderWaveAnimation::OnCreate() {
 Routine FaderWaveAnimation::Animate(bool isShowing) {
     for (const Ref<Image>& bar : parts) {
         Tweens::KillAll(*bar);
-        Tweens::Fill(*bar, Level(isShowing), animationTime).SetEase(Ease::Linear);
+        Tweens::FillAmount(*bar, Level(isShowing), animationTime).SetEase(Ease::Linear);
     }
     FadeOrSet(*loadingText, Level(isShowing), animationTime);
     co_await Seconds(animationTime);

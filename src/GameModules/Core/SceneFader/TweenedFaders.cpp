@@ -4,6 +4,7 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/Tween/TweenAnimation.h"
 #include "Engine/UI/Ui.h"
+#include "Engine/UI/UiTweens.h"
 
 namespace Kestrune::SceneFader {
 
