@@ -76,8 +76,7 @@ void Game::Start() {
         OrbennaSpace::OrbennaConfig::init,
         Kestrune::SafeArea::SafeArea::Refresh,
     };
-    const std::vector<Action> afterFirstScene{
-    };
+    const std::vector<Action> afterFirstScene{};
     _world.Start(beforeFirstScene, afterFirstScene);
 }
 

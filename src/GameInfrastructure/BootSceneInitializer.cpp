@@ -25,7 +25,8 @@ void BootSceneInitializer::Construct(Ref<ApplicationStateMachine> applicationSta
                                      Ref<GameResources::IGameResourcesService> gameResourcesService,
                                      Ref<AdaptivePerformance::IAdaptivePerformanceService> performanceService,
                                      Ref<TimeService::ITimeService> timeService, Ref<IGameAds> gameAds,
-                                     Ref<IGameAnalytics> gameAnalytics, Ref<SceneFader::SceneFaderController> faderController) {
+                                     Ref<IGameAnalytics> gameAnalytics,
+                                     Ref<SceneFader::SceneFaderController> faderController) {
     _applicationStateMachine = applicationStateMachine;
     _levelService = levelService;
     _sls = saveLoadSystem;
@@ -37,7 +38,9 @@ void BootSceneInitializer::Construct(Ref<ApplicationStateMachine> applicationSta
     _faderController = faderController;
 }
 
-void BootSceneInitializer::Describe(Fields& field) { field("_orbennaMaxInitializationTime", _orbennaMaxInitializationTime); }
+void BootSceneInitializer::Describe(Fields& field) {
+    field("_orbennaMaxInitializationTime", _orbennaMaxInitializationTime);
+}
 
 void BootSceneInitializer::OnStart() {
     World::Get<Engine::Application>().SetTargetFrameRate(FRAMES_PER_SECOND);

@@ -44,7 +44,8 @@ public:
                    Engine::Ref<Modules::GameResources::IGameResourcesService> gameResourcesService,
                    Engine::Ref<Modules::AdaptivePerformance::IAdaptivePerformanceService> performanceService,
                    Engine::Ref<Modules::TimeService::ITimeService> timeService, Engine::Ref<IGameAds> gameAds,
-                   Engine::Ref<IGameAnalytics> gameAnalytics, Engine::Ref<SceneFader::SceneFaderController> faderController);
+                   Engine::Ref<IGameAnalytics> gameAnalytics,
+                   Engine::Ref<SceneFader::SceneFaderController> faderController);
 
 private:
     void Describe(Engine::Fields& field) override;

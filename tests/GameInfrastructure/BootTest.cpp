@@ -22,7 +22,8 @@ using Kestrune::SceneFader::SceneFaderController;
 class BootTest : public Testing::WorldTest {
 protected:
     bool ReachesGame(double seconds) {
-        return RunUntil([] { return Services().Resolve<ApplicationStateMachine>()->IsIn<GameApplicationState>(); }, seconds);
+        return RunUntil([] { return Services().Resolve<ApplicationStateMachine>()->IsIn<GameApplicationState>(); },
+                        seconds);
     }
 };
 
@@ -61,7 +62,8 @@ TEST_F(BootTest, AppliesTheSavedPresetAndStepsDownOnlyAfterClearlySlowWindows) {
     const Graphics& graphics = World::Get<Graphics>();
     saves->Load();
     service->Initialize();
-    saves->GetData<SaveLoadSystem::Data::AdaptivePerformanceSaveData>("AdaptivePerformance")->AutoQualitySettings = true;
+    saves->GetData<SaveLoadSystem::Data::AdaptivePerformanceSaveData>("AdaptivePerformance")->AutoQualitySettings =
+        true;
     service->OnAutoQualitySettingsChanged(true);
 
     Step(46 * 3 + 5, 1.0 / 46);
@@ -70,7 +72,8 @@ TEST_F(BootTest, AppliesTheSavedPresetAndStepsDownOnlyAfterClearlySlowWindows) {
     EXPECT_EQ(graphics.QualityLevel(), 1);
     service->AdController_OnRewardedStart();
     Step(10 * 20, 0.1);
-    EXPECT_EQ(_data.Read("AdaptivePerformance.json"), R"({"AutoQualitySettings":true,"QualitySettings":)" + std::to_string(graphics.QualityLevel()) + "}");
+    EXPECT_EQ(_data.Read("AdaptivePerformance.json"),
+              R"({"AutoQualitySettings":true,"QualitySettings":)" + std::to_string(graphics.QualityLevel()) + "}");
     service->AdController_OnRewardedEnd();
     Step(10 * 30, 0.1);
 

@@ -62,7 +62,8 @@ bool WorldTest::RunUntil(const std::function<bool()>& condition, double seconds)
 SceneObject& WorldTest::Spawn(std::string_view json) { return World::Get<Scenes>().Spawn(Json::Parse(json), "test"); }
 
 int WorldTest::CountLogged(std::string_view part) const {
-    return static_cast<int>(std::ranges::count_if(_log, [part](const std::string& line) { return line.find(part) != line.npos; }));
+    return static_cast<int>(
+        std::ranges::count_if(_log, [part](const std::string& line) { return line.find(part) != line.npos; }));
 }
 
 }

@@ -24,7 +24,8 @@ private:
 /// The application's life: start-up → loading a scene → in game, and back to loading for every new level.
 class ApplicationStateMachine final : public StateMachine {
 public:
-    explicit ApplicationStateMachine(Engine::Ref<ApplicationStatesFactory> factory) : _applicationStatesFactory(factory) {}
+    explicit ApplicationStateMachine(Engine::Ref<ApplicationStatesFactory> factory)
+        : _applicationStatesFactory(factory) {}
 
     void Initialize() override { _states = _applicationStatesFactory->CreateStates(); }
 
@@ -46,7 +47,8 @@ private:
 /// Its payload is the scene's index in the build list. If the load fails, the machine stays here.
 class LoadingSceneApplicationState final : public Engine::Object, public IPayloadState<int> {
 public:
-    LoadingSceneApplicationState(Engine::Ref<ApplicationStateMachine> stateMachine, Engine::Ref<SceneLoader> sceneLoader)
+    LoadingSceneApplicationState(Engine::Ref<ApplicationStateMachine> stateMachine,
+                                 Engine::Ref<SceneLoader> sceneLoader)
         : _stateMachine(stateMachine), _sceneLoader(sceneLoader) {}
 
     void Enter(int sceneId) override { Engine::StartRoutine(*this, LoadScene(sceneId)); }

@@ -12,7 +12,9 @@ using namespace std::chrono;
 
 namespace {
 
-glm::ivec3 ToInts(Vector3 vector, int (*convert)(double)) { return {convert(vector.x), convert(vector.y), convert(vector.z)}; }
+glm::ivec3 ToInts(Vector3 vector, int (*convert)(double)) {
+    return {convert(vector.x), convert(vector.y), convert(vector.z)};
+}
 
 /// `edge` counts left, bottom, right, top.
 void SetMargin(RectTransform& rect, int edge, float margin) {
@@ -86,13 +88,17 @@ void DestroyAllChild(const Transform& transform) {
     for (const Transform* child : transform.Children()) Destroy(child->GetSceneObject());
 }
 
-int GetParentsCount(const Transform& transform) { return transform.Parent() ? 1 + GetParentsCount(*transform.Parent()) : 0; }
+int GetParentsCount(const Transform& transform) {
+    return transform.Parent() ? 1 + GetParentsCount(*transform.Parent()) : 0;
+}
 
 Routine WaitAll(std::vector<RoutineHandle> routines) {
     while (std::ranges::any_of(routines, &RoutineHandle::IsRunning)) co_await NextFrame();
 }
 
-Ref<RectTransform> GetRectTransform(const Component& component) { return dynamic_cast<RectTransform*>(&component.GetTransform()); }
+Ref<RectTransform> GetRectTransform(const Component& component) {
+    return dynamic_cast<RectTransform*>(&component.GetTransform());
+}
 
 void SetLeft(RectTransform& rect, float margin) { SetMargin(rect, 0, margin); }
 void SetBottom(RectTransform& rect, float margin) { SetMargin(rect, 1, margin); }

@@ -66,7 +66,9 @@ namespace Extensions {
 inline Vector2Serializable ToVector2Serializable(Engine::Vector2 value) { return Vector2Serializable(value); }
 inline Vector3Serializable ToVector3Serializable(Engine::Vector3 value) { return Vector3Serializable(value); }
 inline ColorSerializable ToColorSerializable(Engine::Color value) { return ColorSerializable(value); }
-inline QuaternionSerializable ToQuaternionSerializable(const Engine::Quaternion& value) { return QuaternionSerializable(value); }
+inline QuaternionSerializable ToQuaternionSerializable(const Engine::Quaternion& value) {
+    return QuaternionSerializable(value);
+}
 }
 
 }

@@ -33,7 +33,8 @@ void AdaptivePerformanceService::Describe(Fields& field) {
     if (checkFPSPause.empty()) throw DataError("'checkFPSPause' needs at least one window");
 }
 
-void AdaptivePerformanceService::Construct(Ref<SaveLoadSystem::ISaveLoadSystem> saveLoadSystem, Ref<SceneLoader> sceneLoader) {
+void AdaptivePerformanceService::Construct(Ref<SaveLoadSystem::ISaveLoadSystem> saveLoadSystem,
+                                           Ref<SceneLoader> sceneLoader) {
     _saveLoadSystem = saveLoadSystem;
     _sceneLoader = sceneLoader;
 }
@@ -68,7 +69,8 @@ AdaptivePerformanceSaveData& AdaptivePerformanceService::Saved() const {
 
 const AdaptivePerformanceService::PresetSettings& AdaptivePerformanceService::NearestToSaved() const {
     const std::int64_t saved = Saved().QualitySettings;
-    return *std::ranges::min(settings, {}, [saved](const PresetSettings* preset) { return std::abs(saved - preset->qualityLevel); });
+    return *std::ranges::min(settings, {},
+                             [saved](const PresetSettings* preset) { return std::abs(saved - preset->qualityLevel); });
 }
 
 void AdaptivePerformanceService::Apply(const PresetSettings& preset) {

@@ -86,7 +86,8 @@ TEST_F(LifetimeTest, NestedRoutinesCostNoStackAndPassFailuresUp) {
 TEST_F(LifetimeTest, ATweenGoesOnWhileItsTargetIsInactiveAndDiesWithIt) {
     SceneObject& object = CreateObject("Target");
     bool isComplete = false;
-    const Tween tween = Tweens::Move(object.GetTransform(), {10, 0, 0}, 1).SetEase(Ease::Linear).OnComplete([&] { isComplete = true; });
+    const Tween tween =
+        Tweens::Move(object.GetTransform(), {10, 0, 0}, 1).SetEase(Ease::Linear).OnComplete([&] { isComplete = true; });
     object.SetActive(false);
     RunFor(0.5);
     EXPECT_NEAR(object.GetTransform().Position().x, 5, 1e-3f);
@@ -118,7 +119,8 @@ TEST_F(LifetimeTest, SequencesLoopTheirStepsInOrderAndRealTimeIgnoresTheScale) {
 
 TEST_F(LifetimeTest, AuthoredPunchesAndShakesMoveAndComeBackEveryTime) {
     for (const char* type : {"PunchScale", "ShakeScale"}) {
-        auto& animation = Spawn<TweenAnimation>(fmt::format(R"({{"scale": 2, "TweenAnimation": {{"type": "{}", "value": 0.5}}}})", type));
+        auto& animation = Spawn<TweenAnimation>(
+            fmt::format(R"({{"scale": 2, "TweenAnimation": {{"type": "{}", "value": 0.5}}}})", type));
         const Transform& target = animation.GetTransform();
         for (int round = 0; round < 2; ++round, animation.Restart()) {
             RunFor(0.1);

@@ -1,15 +1,15 @@
-#include "Engine/Math/Math.h"
-
 #include <gtest/gtest.h>
 
 #include "Engine/Math/Curve.h"
+#include "Engine/Math/Math.h"
 
 namespace {
 
 using namespace Engine;
 
 TEST(MathTest, RoundingTakesHalvesToEvenAndIsDefinedEverywhere) {
-    const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-3.5, -4}, {NAN, 0}, {INFINITY, INT_MAX}, {-1e30, INT_MIN}};
+    const std::pair<double, int> cases[] = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {-3.5, -4}, {NAN, 0}, {INFINITY, INT_MAX}, {-1e30, INT_MIN}};
     for (const auto& [value, rounded] : cases) EXPECT_EQ(RoundToInt(value), rounded) << value;
 }
 

@@ -100,20 +100,25 @@ TEST_F(HelpersTest, TimersFireOncePerUpdateAndCarryWhatIsLeft) {
 }
 
 TEST_F(HelpersTest, KiloFormatRoundsHalvesUpWithinItsUnit) {
-    const std::pair<int, const char*> cases[] = {{999, "999"}, {-5000, "-5000"}, {1000, "1k"}, {1050, "1.05k"}, {1500, "1.5k"},
-        {12345, "12.35k"}, {99999, "100k"}, {123456, "123.5k"}, {999999, "1000k"}, {1000000, "1M"}, {123456789, "123.5M"}, {INT_MAX, "2147.5M"}};
+    const std::pair<int, const char*> cases[] = {{999, "999"},    {-5000, "-5000"},      {1000, "1k"},
+                                                 {1050, "1.05k"}, {1500, "1.5k"},        {12345, "12.35k"},
+                                                 {99999, "100k"}, {123456, "123.5k"},    {999999, "1000k"},
+                                                 {1000000, "1M"}, {123456789, "123.5M"}, {INT_MAX, "2147.5M"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(Utilities::StringUtility::ConvertToKiloFormat(number), text);
 }
 
 TEST_F(HelpersTest, LabelsShowNumbersWithTruncatedDecimals) {
     Text& label = Spawn<Text>(R"({"RectTransform": {}, "Text": {}})");
-    const auto shown = [&](auto... arguments) { return TMP_TextExtentions::SetText(label, arguments...), label.GetText(); };
+    const auto shown = [&](auto... arguments) {
+        return TMP_TextExtentions::SetText(label, arguments...), label.GetText();
+    };
     EXPECT_EQ(shown(0), "0");
     EXPECT_EQ(shown(-305, "x", "!"), "x-305!");
     EXPECT_EQ(shown(INT64_MIN), "-9223372036854775808");
     EXPECT_EQ(shown(1, std::string(80, 'p'), "").size(), 64u);
-    const std::tuple<float, int, const char*> cases[] = {{3.14159f, 2, "3.14"}, {2.5f, 3, "2.5"}, {4, 2, "4"}, {-0.004f, 2, "0"},
-                                                         {-0.5f, 1, "-0.5"}, {1.99f, 0, "1"}, {NAN, 2, "0"}};
+    const std::tuple<float, int, const char*> cases[] = {{3.14159f, 2, "3.14"}, {2.5f, 3, "2.5"},   {4, 2, "4"},
+                                                         {-0.004f, 2, "0"},     {-0.5f, 1, "-0.5"}, {1.99f, 0, "1"},
+                                                         {NAN, 2, "0"}};
     for (const auto& [number, precision, text] : cases) EXPECT_EQ(shown(number, precision), text);
 }
 

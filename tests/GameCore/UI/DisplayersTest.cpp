@@ -13,7 +13,8 @@ class DisplayersTest : public Testing::WorldTest {
 protected:
     BaseDisplayer& Make(std::string_view components) {
         auto& displayer = Spawn<BaseDisplayer>(fmt::format(
-            R"({{"RectTransform": {{}}, "CanvasGroup": {{}}, "SpriteRenderer": {{"color": [1, 1, 1, 0.5]}}, {}}})", components));
+            R"({{"RectTransform": {{}}, "CanvasGroup": {{}}, "SpriteRenderer": {{"color": [1, 1, 1, 0.5]}}, {}}})",
+            components));
         displayer.Initialize();
         displayer.ShowStarted.Add(this, [this] { _events += "(show "; });
         displayer.ShowCompleted.Add(this, [this] { _events += "shown) "; });
@@ -37,7 +38,8 @@ TEST_F(DisplayersTest, EveryVariantTakesItsValueFromShownToHiddenAndBack) {
          [](const Component& c) { return RectTransform::Of(c).AnchoredPosition().y; }, 0, 80},
         {R"("PositionDisplayer": {"_target": ".", "_hiddenPosition": [0, 0, 3]})",
          [](const Component& c) { return c.GetTransform().LocalPosition().z; }, 0, 3},
-        {R"("ScaleDisplayer": {"_target": "."})", [](const Component& c) { return c.GetTransform().LocalScale().x; }, 1, 0.01f},
+        {R"("ScaleDisplayer": {"_target": "."})", [](const Component& c) { return c.GetTransform().LocalScale().x; }, 1,
+         0.01f},
         {R"("RotationDisplayer": {"_target": ".", "_hiddenRotation": [0, 0, 90]})",
          [](const Component& c) { return c.GetTransform().LocalEulerAngles().z; }, 0, 90},
         {R"("RectTransformSizeDisplayer": {"_content": ".", "_showedSize": 100})",
@@ -67,7 +69,8 @@ TEST_F(DisplayersTest, EveryVariantTakesItsValueFromShownToHiddenAndBack) {
 }
 
 TEST_F(DisplayersTest, AnInterruptedHideTurnsRoundAfterTheDelayAndNeverCompletes) {
-    BaseDisplayer& displayer = Make(R"("ScaleDisplayer": {"_target": ".", "_delayBeforeShow": 1, "_showCurve": "OutBack"})");
+    BaseDisplayer& displayer =
+        Make(R"("ScaleDisplayer": {"_target": ".", "_delayBeforeShow": 1, "_showCurve": "OutBack"})");
     const Transform& target = displayer.GetTransform();
     displayer.Hide();
     RunFor(0.25);
@@ -82,7 +85,8 @@ TEST_F(DisplayersTest, AnInterruptedHideTurnsRoundAfterTheDelayAndNeverCompletes
 }
 
 TEST_F(DisplayersTest, AComplexDisplayerCompletesWithItsMainOne) {
-    BaseDisplayer& displayer = Make(R"("ComplexDisplayer": {"_mainDisplayer": "Slow", "_displayers": ["Slow", "Plain"]}, "children": [
+    BaseDisplayer& displayer =
+        Make(R"("ComplexDisplayer": {"_mainDisplayer": "Slow", "_displayers": ["Slow", "Plain"]}, "children": [
         {"name": "Slow", "ScaleDisplayer": {"_target": "."}}, {"name": "Plain", "SimpleDisplayer": {"_content": "."}}])");
     displayer.Hide();
     RunFor(0.4);

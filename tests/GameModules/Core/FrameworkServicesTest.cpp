@@ -39,7 +39,8 @@ TEST_F(FrameworkServicesTest, ADragReportsEachMoveAndEndsInASwipe) {
     std::vector<Vector2> drags;
     std::vector<SwipeDirection> swipes;
     Services().Resolve<IInputDragService>()->OnDragAction.Add(this, [&](Vector2 delta) { drags.push_back(delta); });
-    Services().Resolve<IInputSwipeService>()->OnSwipe.Add(this, [&](SwipeData swipe) { swipes.push_back(swipe.Direction); });
+    Services().Resolve<IInputSwipeService>()->OnSwipe.Add(this,
+                                                          [&](SwipeData swipe) { swipes.push_back(swipe.Direction); });
 
     Report(TouchPhase::Began, {270, 480});
     Report(TouchPhase::Moved, {135, 480});
@@ -54,8 +55,10 @@ TEST_F(FrameworkServicesTest, ADragReportsEachMoveAndEndsInASwipe) {
 
 TEST_F(FrameworkServicesTest, SwipesAreSortedIntoFourOrEightDirections) {
     using enum SwipeDirection;
-    const std::tuple<Vector2, SwipeDirection, SwipeDirection> cases[] = {
-        {{1, 1}, Up, UpRight}, {{0.6f, 0.8f}, Up, UpRight}, {{0.95f, 0.31f}, Right, Right}, {{-0.8f, -0.6f}, Left, DownLeft}};
+    const std::tuple<Vector2, SwipeDirection, SwipeDirection> cases[] = {{{1, 1}, Up, UpRight},
+                                                                         {{0.6f, 0.8f}, Up, UpRight},
+                                                                         {{0.95f, 0.31f}, Right, Right},
+                                                                         {{-0.8f, -0.6f}, Left, DownLeft}};
     for (const auto& [swipe, ofFour, ofEight] : cases) {
         EXPECT_EQ(Swipe4DirectionsService().FindSwipe(Normalized(swipe)), ofFour);
         EXPECT_EQ(Swipe8DirectionsService().FindSwipe(Normalized(swipe)), ofEight);
@@ -80,7 +83,8 @@ TEST_F(FrameworkServicesTest, AFullPoolRecyclesItsOldestCopyAndForgetsThatCopysD
 
 TEST_F(FrameworkServicesTest, AnExhaustedPoolAndAStrangerOnlyWarn) {
     Types().AddInjected<Spark>();
-    Spawn(R"({"PoolInstaller": {"_poolService": "."}, "PoolService": {"_defaultPoolConfig": {"PoolConfiguration": {"Capacity": 1}}}})");
+    Spawn(
+        R"({"PoolInstaller": {"_poolService": "."}, "PoolService": {"_defaultPoolConfig": {"PoolConfiguration": {"Capacity": 1}}}})");
     const auto pools = Services().Resolve<IPoolService>();
     const auto prefab = Assets::Load<Spark>(_data.Write("Spark.json", R"({"name": "Spark", "Spark": {}})").string());
     const Ref<Spark> spark = pools->Spawn(prefab);
@@ -96,7 +100,8 @@ TEST_F(FrameworkServicesTest, AnExhaustedPoolAndAStrangerOnlyWarn) {
 TEST_F(FrameworkServicesTest, PopUpsOpenOneAtATimeInTheOrderAskedFor) {
     const Transform& root = Spawn(R"({"children": [
         {"name": "1", "PopUp": {"popUpType": "PopUp1", "content": "Panel"}, "children": [{"name": "Panel", "active": false}]},
-        {"name": "2", "PopUp": {"popUpType": "PopUp2", "content": "Panel"}, "children": [{"name": "Panel", "active": false}]}]})").GetTransform();
+        {"name": "2", "PopUp": {"popUpType": "PopUp2", "content": "Panel"}, "children": [{"name": "Panel", "active": false}]}]})")
+                                .GetTransform();
     const auto service = Services().Resolve<UI::PopUpService::PopUpService>();
     service->ShowPopUp(PopUpType::PopUp2);
     EXPECT_EQ(CountLogged("No PopUp2 registered"), 1);
@@ -105,7 +110,8 @@ TEST_F(FrameworkServicesTest, PopUpsOpenOneAtATimeInTheOrderAskedFor) {
 
     std::string opened;
     while (const Ref<SceneObject> panel = FindObject("Panel")) {
-        EXPECT_NE(root.Find("1/Panel")->GetSceneObject().IsActiveSelf(), root.Find("2/Panel")->GetSceneObject().IsActiveSelf());
+        EXPECT_NE(root.Find("1/Panel")->GetSceneObject().IsActiveSelf(),
+                  root.Find("2/Panel")->GetSceneObject().IsActiveSelf());
         opened += panel->GetTransform().Parent()->Name();
         panel->GetComponentInParent<UI::PopUpService::PopUp>()->Hide();
     }

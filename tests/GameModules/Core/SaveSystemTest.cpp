@@ -45,8 +45,10 @@ TEST_F(SaveSystemTest, FilesHaveTheirExactFormAndOldRecordsKeepTheirValues) {
         {"AdaptivePerformance.json", R"({"AutoQualitySettings":true,"QualitySettings":2})"},
         {"Resources.json", R"({"resources":{"Keys":[],"Values":[]}})"},
         {"Levels.json", R"({"LevelIndex":0})"},
-        {"RoadData.json", R"({"StartChunkGroupIndex":0,"PickedShieldsChunkIndex":[3],"DestroyedCreaturesIndexes":[{"ChunkIndex":5,"ItemIndex":2}]})"},
-        {"TireData.json", R"({"LifeLevel":0,"MassLevel":0,"MoneyLevel":0,"AdditionalLifeLevels":0,"LaunchesCount":0,"MaxNormalizedChunkProgress":0.1,"FullDeathsCount":0})"},
+        {"RoadData.json",
+         R"({"StartChunkGroupIndex":0,"PickedShieldsChunkIndex":[3],"DestroyedCreaturesIndexes":[{"ChunkIndex":5,"ItemIndex":2}]})"},
+        {"TireData.json",
+         R"({"LifeLevel":0,"MassLevel":0,"MoneyLevel":0,"AdditionalLifeLevels":0,"LaunchesCount":0,"MaxNormalizedChunkProgress":0.1,"FullDeathsCount":0})"},
         {"AdsData.json", R"({"CurrentLevelIndex":0,"StartLevelInvoked":false})"},
     };
     for (const auto& [name, content] : files) EXPECT_EQ(_data.Read(name), content);
@@ -59,10 +61,17 @@ TEST_F(SaveSystemTest, FilesHaveTheirExactFormAndOldRecordsKeepTheirValues) {
 
 TEST_F(SaveSystemTest, ABadFileGivesTheDefaultRecordAndSparesTheOthers) {
     _data.Write("Levels.json", R"({"Unknown":[1],"LevelIndex":4})");
-    const std::string bad[] = {"", "{}", "null", "[]", R"({"LifeLevel":7,"MassLe)", R"({"LifeLevel":7,"MassLevel":"many"})",
-                               R"({"LifeLevel":7,"MassLevel":99999999999})", R"({"LifeLevel":7,"MaxNormalizedChunkProgress":1e99})",
+    const std::string bad[] = {"",
+                               "{}",
+                               "null",
+                               "[]",
+                               R"({"LifeLevel":7,"MassLe)",
+                               R"({"LifeLevel":7,"MassLevel":"many"})",
+                               R"({"LifeLevel":7,"MassLevel":99999999999})",
+                               R"({"LifeLevel":7,"MaxNormalizedChunkProgress":1e99})",
                                R"({"LifeLevel":7,"x":)" + std::string(100'000, '['),
-                               R"({"LifeLevel":7})" + std::string(2'000'000, ' '), std::string("\xff\0\xfe", 3)};
+                               R"({"LifeLevel":7})" + std::string(2'000'000, ' '),
+                               std::string("\xff\0\xfe", 3)};
     for (const std::string& content : bad) {
         _data.Write("TireData.json", content);
         StartAgain();
@@ -80,7 +89,9 @@ TEST_F(SaveSystemTest, AWrongIdOrTypeOrAFailedWriteLosesNothing) {
 
     std::filesystem::create_symlink("/dev/full", _data.Path() / "Levels.json.tmp");
     _saves->Save<LevelsSaveData>("Levels");
-    EXPECT_EQ(CountLogged("FileDataStreamer: Error writing to file at " + _data.Path().string() + "/Levels.json. Exception: No space"), 1);
+    EXPECT_EQ(CountLogged("FileDataStreamer: Error writing to file at " + _data.Path().string() +
+                          "/Levels.json. Exception: No space"),
+              1);
     EXPECT_EQ(_data.Read("Levels.json"), R"({"LevelIndex":4})");
     _saves->Save<LevelsSaveData>("Levels");
     EXPECT_EQ(_data.Read("Levels.json"), R"({"LevelIndex":0})");
@@ -105,8 +116,8 @@ TEST_F(SaveSystemTest, TheBinaryFormatterAndThePreferencesStreamerCarryARecordAc
 TEST_F(SaveSystemTest, CurrenciesAreSavedInOrderOfArrivalBeforeTheyAreAnnounced) {
     std::vector<std::string> heard;
     Services().Resolve<SignalBus>()->Subscribe<ResourceChangeSignal>(this, [&](const ResourceChangeSignal& change) {
-        heard.push_back(fmt::format("{} {} {} {}", EnumName(change.ResourceType), change.ChangeAmount, change.TotalAfterChange,
-                                    _data.Read("Resources.json").value()));
+        heard.push_back(fmt::format("{} {} {} {}", EnumName(change.ResourceType), change.ChangeAmount,
+                                    change.TotalAfterChange, _data.Read("Resources.json").value()));
     });
     EXPECT_FALSE(_wallet->TryRemoveResources(ResourceType::Shields, 0));
     _wallet->AddResource(ResourceType::Coins, -5);
@@ -120,7 +131,9 @@ TEST_F(SaveSystemTest, CurrenciesAreSavedInOrderOfArrivalBeforeTheyAreAnnounced)
     _wallet->AddResource(ResourceType::Coins, INT_MAX);
     StartAgain();
     EXPECT_EQ(_wallet->GetCount(ResourceType::Coins), INT_MAX);
-    EXPECT_TRUE(Assets::LoadByName<GameResourcesConfig>(AssetPath::GAME_RESOURCES_CONFIG)->GetResourceData(ResourceType::Gems)->Icon);
+    EXPECT_TRUE(Assets::LoadByName<GameResourcesConfig>(AssetPath::GAME_RESOURCES_CONFIG)
+                    ->GetResourceData(ResourceType::Gems)
+                    ->Icon);
 }
 
 TEST_F(SaveSystemTest, StoredDictionariesCopeWithRepeatedAndUnpairedKeys) {

@@ -12,7 +12,8 @@ class SceneFaderTest : public Testing::WorldTest, public testing::WithParamInter
 protected:
     static float UncoveredShare() {
         const Testing::Picture picture = Testing::Look();
-        return static_cast<float>(picture.Count({1, 0, 1, 1})) / static_cast<float>(picture.bitmap.width * picture.bitmap.height);
+        return static_cast<float>(picture.Count({1, 0, 1, 1})) /
+               static_cast<float>(picture.bitmap.width * picture.bitmap.height);
     }
     static bool IsBlocking() { return bool(World::Get<UiSystem>().HitAt({10, 10})); }
 };
@@ -26,13 +27,10 @@ TEST_P(SceneFaderTest, CoversTheScreenAndBlocksThePointerFromShowToHidden) {
     cover.Show(count);
     EXPECT_TRUE(cover.Shown() && IsBlocking());
     EXPECT_EQ(UncoveredShare(), 0);
-    Testing::Screenshot(fmt::format("/tmp/cover_{}_a.png", GetParam()));
 
     cover.Hide(count);
     Step(3);
     EXPECT_TRUE(cover.Shown() && IsBlocking());
-    Step(9);
-    Testing::Screenshot(fmt::format("/tmp/cover_{}_b.png", GetParam()));
     RunFor(2);
     EXPECT_FALSE(cover.Shown() || IsBlocking());
     EXPECT_EQ(UncoveredShare(), 1);
@@ -50,8 +48,8 @@ TEST_P(SceneFaderTest, CoversTheScreenAndBlocksThePointerFromShowToHidden) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, SceneFaderTest,
-                         testing::Values("Bars", "BlackScreen", "Circles", "Clouds", "Curtain", "Logos", "RandomSquares",
-                                         "Scrolling", "WaveSquares"),
+                         testing::Values("Bars", "BlackScreen", "Circles", "Clouds", "Curtain", "Logos",
+                                         "RandomSquares", "Scrolling", "WaveSquares"),
                          [](const auto& info) { return info.param; });
 
 }

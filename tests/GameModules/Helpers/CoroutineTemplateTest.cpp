@@ -1,7 +1,6 @@
-#include "GameModules/Helpers/CoroutineTemplates/CoroutineTemplate.h"
-
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "GameModules/Helpers/CoroutineTemplates/CoroutineTemplate.h"
 #include "GameModules/Helpers/Extensions.h"
 #include "GameModules/Helpers/MonoSingleton.h"
 #include "GameModules/Helpers/SerializableValues.h"
@@ -56,7 +55,8 @@ TEST_F(FrameworkHelpersTest, InterpolationsEndExactlyAndLeaveOtherAxesAlone) {
 TEST_F(FrameworkHelpersTest, SmallHelpersHoldAtTheirEdges) {
     using namespace Extensions;
     std::vector list{1, 2, 3, 4, 5, 6, 7, 8};
-    EXPECT_THAT((std::array{ClampWithSize(list, -2), ClampWithSize(list, 1), ClampWithSize(list, 9)}), ElementsAre(0, 1, 7));
+    EXPECT_THAT((std::array{ClampWithSize(list, -2), ClampWithSize(list, 1), ClampWithSize(list, 9)}),
+                ElementsAre(0, 1, 7));
     EXPECT_FALSE(std::ranges::is_sorted(Shuffle(list)));
     EXPECT_THAT(list, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
     for (int i = 0; i < 20; ++i) EXPECT_EQ(RandomRangeWithout(0, 2, i % 2), 1 - i % 2);
@@ -67,7 +67,9 @@ TEST_F(FrameworkHelpersTest, SmallHelpersHoldAtTheirEdges) {
     EXPECT_EQ(ToJson(ToColorSerializable({1, 0.5f, 0, 1})), R"({"r":1.0,"g":0.5,"b":0.0,"a":1.0})");
 
     auto& rect = *Spawn(R"({"RectTransform": {"size": 100}, "children": [{"RectTransform": {"anchor": "Stretch"}}]})")
-                      .GetTransform().Child(0).GetComponent<RectTransform>();
+                      .GetTransform()
+                      .Child(0)
+                      .GetComponent<RectTransform>();
     SetLeft(rect, 10);
     SetTop(rect, 30);
     EXPECT_EQ(rect.Size(), Vector2(90, 70));

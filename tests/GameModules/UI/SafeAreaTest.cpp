@@ -1,7 +1,6 @@
-#include "GameModules/UI/SafeArea/SafeArea.h"
-
 #include "Engine/Core/Screen.h"
 #include "Engine/UI/RectTransform.h"
+#include "GameModules/UI/SafeArea/SafeArea.h"
 #include "Support/WorldTest.h"
 
 namespace {
@@ -12,7 +11,8 @@ using SafeAreaTest = Testing::WorldTest;
 TEST_F(SafeAreaTest, LeavesRoomForTheCutOutAndForTheBannerOfThatDensity) {
     const Transform& check = Spawn(R"({"prefab": "Prefabs/Framework/SafeAreaCheck.json"})").GetTransform();
     auto& screen = World::Get<Screen>();
-    const std::tuple<int, float, float> cases[] = {{2400, 420, 216}, {1400, 400, 128}, {400, 160, 32}, {960, 160, 96}, {1000, 0, 0}};
+    const std::tuple<int, float, float> cases[] = {
+        {2400, 420, 216}, {1400, 400, 128}, {400, 160, 32}, {960, 160, 96}, {1000, 0, 0}};
     for (const auto& [height, dpi, banner] : cases) {
         screen.SetDpi(dpi);
         screen.Resize(1080, height);

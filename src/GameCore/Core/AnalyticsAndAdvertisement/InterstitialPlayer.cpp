@@ -7,8 +7,8 @@ namespace Tolvane2::Core::AnalyticsAndAdvertisement {
 
 using namespace Engine;
 
-InterstitialPlayer::InterstitialPlayer(Ref<Kestrune::Modules::Levels::ILevelsService> levelsService, float timeBeforeShowAd,
-                                       Action invokeAdStarted, Action invokeAdEnded)
+InterstitialPlayer::InterstitialPlayer(Ref<Kestrune::Modules::Levels::ILevelsService> levelsService,
+                                       float timeBeforeShowAd, Action invokeAdStarted, Action invokeAdEnded)
     : _levelsService(levelsService),
       _timeBeforeShowAd(timeBeforeShowAd),
       _delayTimer(timeBeforeShowAd),
@@ -43,9 +43,7 @@ void InterstitialPlayer::ShowImmediate(std::string_view placement, Action callba
     ShowInterAd();
 }
 
-void InterstitialPlayer::OnTimerFinished() {
-    ShowInterAd();
-}
+void InterstitialPlayer::OnTimerFinished() { ShowInterAd(); }
 
 void InterstitialPlayer::OnStartedLoadingLevel() {
     _isChangingScene = true;
@@ -59,9 +57,10 @@ void InterstitialPlayer::ShowInterAd() {
     _inAd = true;
     bool isShown = false;
     Guarded([&] {
-        isShown = OrbennaSpace::Orbenna::ShowInterstitial(std::string(_placementToShow), [self = Ref<InterstitialPlayer>(this)] {
-            if (self) self->OnInterstitialEnded();
-        });
+        isShown = OrbennaSpace::Orbenna::ShowInterstitial(std::string(_placementToShow),
+                                                          [self = Ref<InterstitialPlayer>(this)] {
+                                                              if (self) self->OnInterstitialEnded();
+                                                          });
     });
     // The SDK may refuse without calling back, which must not bar every later ad.
     if (!isShown) OnInterstitialEnded();

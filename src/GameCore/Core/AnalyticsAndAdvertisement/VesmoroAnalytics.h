@@ -22,7 +22,8 @@ public:
     static bool Active();
     void BindToCurrentLevel(Engine::Ref<Level::Chunks::ILevelDataProvider> levelDataProvider,
                             Engine::Ref<Level::Road::IRoadProgression> roadProgression,
-                            Engine::Ref<Level::TireLauncher> tireLauncher, Engine::Ref<Tires::TireRevive> tireRevive) override;
+                            Engine::Ref<Level::TireLauncher> tireLauncher,
+                            Engine::Ref<Tires::TireRevive> tireRevive) override;
     void InvokeCustomEvent(std::string_view eventName, std::string_view context) override;
     void LoadSavedData() override;
 

@@ -171,7 +171,8 @@ void SpriteDisplayer::Describe(Fields& field) {
 
 void SpriteDisplayer::Initialize() {
     // Only once: a second time, faded sprites would be taken for full ones.
-    for (std::size_t i = _maxSpriteAlphas.size(); i < _allSprites.size(); ++i) _maxSpriteAlphas.push_back(_allSprites[i]->GetColor().a);
+    for (std::size_t i = _maxSpriteAlphas.size(); i < _allSprites.size(); ++i)
+        _maxSpriteAlphas.push_back(_allSprites[i]->GetColor().a);
     SetSpritesAlpha(1);
     SetEnabled(false);
 }
@@ -179,7 +180,8 @@ void SpriteDisplayer::Initialize() {
 void SpriteDisplayer::SetSpritesAlpha(float factor) {
     _currentAlpha = factor;
     for (std::size_t i = _maxSpriteAlphas.size(); i-- > 0;)
-        _allSprites[i]->SetColor(Kestrune::Extensions::WithAlpha(_allSprites[i]->GetColor(), _maxSpriteAlphas[i] * factor));
+        _allSprites[i]->SetColor(
+            Kestrune::Extensions::WithAlpha(_allSprites[i]->GetColor(), _maxSpriteAlphas[i] * factor));
 }
 
 }

@@ -185,7 +185,8 @@ private:
     Engine::Ref<Engine::SceneObject> _content;
 };
 
-/// Fades sprites in the world between nothing and the alphas that they have at `Initialize`, and switches its own object.
+/// Fades sprites in the world between nothing and the alphas that they have at `Initialize`, and switches its own
+/// object.
 class SpriteDisplayer final : public AnimatedDisplayer<float> {
 public:
     SpriteDisplayer() : AnimatedDisplayer(1, 0) {}

@@ -10,7 +10,8 @@ std::vector<std::string> ResourcesAssetProvider::FindFiles(std::string_view key,
     std::vector<std::string> paths;
     for (const fs::directory_entry& file : fs::recursive_directory_iterator(resources)) {
         const fs::path relative = file.path().lexically_relative(resources);
-        const bool matches = fs::path(relative).replace_extension() == key || (includeBelow && relative.string().starts_with(folder));
+        const bool matches =
+            fs::path(relative).replace_extension() == key || (includeBelow && relative.string().starts_with(folder));
         if (matches && file.is_regular_file()) paths.push_back("Resources/" + relative.string());
     }
     std::ranges::sort(paths);

@@ -10,7 +10,8 @@ namespace Kestrune::Modules::Core::AssetProvider {
 
 /// How an asset is held: data assets and templates by `Ref`, sprites and the like by `shared_ptr`.
 template <class TAsset>
-using Loaded = std::conditional_t<std::derived_from<TAsset, Engine::Object>, Engine::Ref<TAsset>, std::shared_ptr<TAsset>>;
+using Loaded =
+    std::conditional_t<std::derived_from<TAsset, Engine::Object>, Engine::Ref<TAsset>, std::shared_ptr<TAsset>>;
 
 /// Loads packaged assets by a key, a path without its extension. What is absent, or of another type, is null or left
 /// out. The asynchronous forms are awaited, and hand over their result a frame later.
@@ -69,7 +70,9 @@ class ResourcesAssetProvider final : public Engine::Object, public IAssetProvide
 };
 
 class AssetProviderInstaller final : public Engine::Installer {
-    void InstallBindings(Engine::Container& container) override { container.Bind<IAssetProvider, ResourcesAssetProvider>(); }
+    void InstallBindings(Engine::Container& container) override {
+        container.Bind<IAssetProvider, ResourcesAssetProvider>();
+    }
 };
 
 }

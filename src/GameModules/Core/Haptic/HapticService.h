@@ -32,7 +32,9 @@ private:
 };
 
 class HapticInstaller final : public Engine::Installer {
-    void InstallBindings(Engine::Container& container) override { container.Bind<IHapticService, HapticPluginService>(); }
+    void InstallBindings(Engine::Container& container) override {
+        container.Bind<IHapticService, HapticPluginService>();
+    }
 };
 
 }

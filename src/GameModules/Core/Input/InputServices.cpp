@@ -11,8 +11,8 @@ namespace {
 
 // In the order in which they are tried. The diagonals are longer than 1, which widens their share.
 constexpr CardinalDirection DIRECTIONS[] = {
-    {SwipeDirection::Up, {0, 1}},        {SwipeDirection::Down, {0, -1}},      {SwipeDirection::Left, {-1, 0}},
-    {SwipeDirection::Right, {1, 0}},     {SwipeDirection::UpRight, {1, 1}},    {SwipeDirection::UpLeft, {-1, 1}},
+    {SwipeDirection::Up, {0, 1}},         {SwipeDirection::Down, {0, -1}},      {SwipeDirection::Left, {-1, 0}},
+    {SwipeDirection::Right, {1, 0}},      {SwipeDirection::UpRight, {1, 1}},    {SwipeDirection::UpLeft, {-1, 1}},
     {SwipeDirection::DownLeft, {-1, -1}}, {SwipeDirection::DownRight, {1, -1}},
 };
 
@@ -48,15 +48,22 @@ Routine InputDragService::Drag() {
     }
 }
 
-std::span<const CardinalDirection> Swipe4DirectionsService::GetCardinalDirections() { return std::span(DIRECTIONS).first(4); }
+std::span<const CardinalDirection> Swipe4DirectionsService::GetCardinalDirections() {
+    return std::span(DIRECTIONS).first(4);
+}
 
-SwipeDirection Swipe4DirectionsService::FindSwipe(Vector2 direction) const { return FirstAbove(0.707f, direction, GetCardinalDirections()); }
+SwipeDirection Swipe4DirectionsService::FindSwipe(Vector2 direction) const {
+    return FirstAbove(0.707f, direction, GetCardinalDirections());
+}
 
 std::span<const CardinalDirection> Swipe8DirectionsService::GetCardinalDirections() { return DIRECTIONS; }
 
-SwipeDirection Swipe8DirectionsService::FindSwipe(Vector2 direction) const { return FirstAbove(0.906f, direction, GetCardinalDirections()); }
+SwipeDirection Swipe8DirectionsService::FindSwipe(Vector2 direction) const {
+    return FirstAbove(0.906f, direction, GetCardinalDirections());
+}
 
-InputSwipeService::InputSwipeService(Ref<IInputBasicService> inputBasic, Ref<ISwipeDirectionsService> swipeDirectionsService)
+InputSwipeService::InputSwipeService(Ref<IInputBasicService> inputBasic,
+                                     Ref<ISwipeDirectionsService> swipeDirectionsService)
     : _inputBasic(inputBasic), _swipeDirectionsService(swipeDirectionsService) {
     _inputBasic->OnTouch.Add(this, [this] { _startTouchPosition = _inputBasic->GetMousePosition(); });
     _inputBasic->OnRelease.Add(this, &InputSwipeService::DetectSwipe);

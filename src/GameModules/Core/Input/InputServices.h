@@ -97,9 +97,12 @@ protected:
 
 class InputSwipeService final : public Engine::Object, public IInputSwipeService {
 public:
-    InputSwipeService(Engine::Ref<IInputBasicService> inputBasic, Engine::Ref<ISwipeDirectionsService> swipeDirectionsService);
+    InputSwipeService(Engine::Ref<IInputBasicService> inputBasic,
+                      Engine::Ref<ISwipeDirectionsService> swipeDirectionsService);
 
-    SwipeData GetSwipeData(SwipeDirection direction) const { return {_startTouchPosition, _endTouchPosition, direction}; }
+    SwipeData GetSwipeData(SwipeDirection direction) const {
+        return {_startTouchPosition, _endTouchPosition, direction};
+    }
     void SendSwipe(SwipeDirection direction) { OnSwipe.Raise(GetSwipeData(direction)); }
 
 private:

@@ -16,7 +16,8 @@ public:
     Engine::Event<> OnLevelLoaded;
     int levelsCount = 0;
 
-    explicit SceneLoader(Engine::Ref<Kestrune::SceneFader::SceneFaderController> fader) : _sceneFaderController(fader) {}
+    explicit SceneLoader(Engine::Ref<Kestrune::SceneFader::SceneFaderController> fader)
+        : _sceneFaderController(fader) {}
 
     /// Counts the scenes after the boot scene into `levelsCount`.
     void Initialize();

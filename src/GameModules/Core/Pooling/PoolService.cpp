@@ -19,7 +19,8 @@ Ref<Component> Pool::Spawn() {
     std::erase_if(_spawnedItems, [](const Use& use) { return !use.item; });
 
     if (_storedItems.empty()) CreateNewItem();
-    if (_storedItems.empty() && _poolConfiguration->Recycle && !_spawnedItems.empty()) Despawn(_spawnedItems.front().item, 0);
+    if (_storedItems.empty() && _poolConfiguration->Recycle && !_spawnedItems.empty())
+        Despawn(_spawnedItems.front().item, 0);
     if (_storedItems.empty()) return nullptr;
 
     const Ref<Component> item = _storedItems.front();
@@ -51,7 +52,8 @@ Routine Pool::DespawnLater(Ref<Component> item, float delay) {
 
 void Pool::CreateNewItem() {
     const int capacity = _poolConfiguration->Capacity;
-    if (capacity == 0 || std::ssize(_totalItems) < capacity) Store(_totalItems.emplace_back(_factory->Create(GetTransform())));
+    if (capacity == 0 || std::ssize(_totalItems) < capacity)
+        Store(_totalItems.emplace_back(_factory->Create(GetTransform())));
 }
 
 void Pool::Store(Ref<Component> item) {

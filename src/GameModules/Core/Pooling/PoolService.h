@@ -78,7 +78,8 @@ public:
 
     template <class T>
     Engine::Ref<T> SpawnAndDespawnInTime(Engine::Ref<T> prefab, float timeToDespawn, Engine::Vector3 position,
-                                         const Engine::Quaternion& rotation, Engine::Ref<Engine::Transform> parent = {}) {
+                                         const Engine::Quaternion& rotation,
+                                         Engine::Ref<Engine::Transform> parent = {}) {
         const Engine::Ref<T> item = Spawn(prefab, position, rotation, parent);
         if (item) Despawn(item, timeToDespawn);
         return item;

@@ -128,8 +128,10 @@ void FaderCloudAnimation::Describe(Fields& field) {
 }
 
 void FaderCloudAnimation::OnCreate() {
-    for (const Ref<Image>& cloud : leftParts) startLeftPartPos.push_back({cloud, cloud->GetRectTransform().AnchoredPosition().x});
-    for (const Ref<Image>& cloud : rightParts) startRightPartPos.push_back({cloud, cloud->GetRectTransform().AnchoredPosition().x});
+    for (const Ref<Image>& cloud : leftParts)
+        startLeftPartPos.push_back({cloud, cloud->GetRectTransform().AnchoredPosition().x});
+    for (const Ref<Image>& cloud : rightParts)
+        startRightPartPos.push_back({cloud, cloud->GetRectTransform().AnchoredPosition().x});
 }
 
 Routine FaderCloudAnimation::Animate(bool isShowing) {
@@ -137,7 +139,8 @@ Routine FaderCloudAnimation::Animate(bool isShowing) {
     FadeOrSet(*loadingText, Level(isShowing), minMaxMoveTime.y);
     for (const auto* side : {&startLeftPartPos, &startRightPartPos})
         for (const auto& [cloud, startPosX] : *side)
-            Slide(cloud->GetRectTransform(), 0, isShowing ? startPosX : 0, Random::Range(minMaxMoveTime.x, minMaxMoveTime.y));
+            Slide(cloud->GetRectTransform(), 0, isShowing ? startPosX : 0,
+                  Random::Range(minMaxMoveTime.x, minMaxMoveTime.y));
     co_await Seconds(minMaxMoveTime.y);
 }
 
@@ -191,7 +194,8 @@ void FaderRandomSquareAnimation::ReorderParts() { Extensions::Shuffle(parts); }
 void FaderWaveSquareAnimation::ReorderParts() {
     const Screen& screen = World::Get<Screen>();
     const Vector3 origin{Random::Range(0, screen.Width()), Random::Range(0, screen.Height()), 0};
-    std::ranges::stable_sort(parts, {}, [origin](const Ref<Image>& part) { return glm::distance(part->GetTransform().Position(), origin); });
+    std::ranges::stable_sort(
+        parts, {}, [origin](const Ref<Image>& part) { return glm::distance(part->GetTransform().Position(), origin); });
 }
 
 void FaderWaveAnimation::Describe(Fields& field) {

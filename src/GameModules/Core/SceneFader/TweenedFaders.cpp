@@ -33,9 +33,14 @@ void FaderBlackScreenAnimation::Describe(Fields& field) {
 
 void FaderBlackScreenAnimation::Show(Action callback) {
     SetAnimationsPlaying(true);
-    Tweens::Fade(*content, 1, fadeTime).SetEase(fadeEase).OnUpdate([this] { RefreshLoadingText(); }).OnComplete(std::move(callback));
+    Tweens::Fade(*content, 1, fadeTime)
+        .SetEase(fadeEase)
+        .OnUpdate([this] { RefreshLoadingText(); })
+        .OnComplete(std::move(callback));
     rotateCircleTween.Kill();
-    rotateCircleTween = Tweens::RotateBy(circle->GetTransform(), {0, 0, -360}, circleRotateTime).SetEase(Ease::Linear).SetLoops(Tween::ENDLESS);
+    rotateCircleTween = Tweens::RotateBy(circle->GetTransform(), {0, 0, -360}, circleRotateTime)
+                            .SetEase(Ease::Linear)
+                            .SetLoops(Tween::ENDLESS);
 }
 
 void FaderBlackScreenAnimation::Hide(Action callback) {
@@ -77,7 +82,10 @@ void FaderScrollingAnimation::Show(Action callback) {
 
     Tweens::Fade(*loadingTextCanvas, 1, fadeTime).SetEase(fadeEase);
     Tweens::Fade(*loadingCircle, 1, fadeTime).SetEase(fadeEase);
-    Tweens::Fade(*fadeImage, 1, fadeTime).SetEase(fadeEase).OnUpdate([this] { RefreshLoadingText(); }).OnComplete(std::move(callback));
+    Tweens::Fade(*fadeImage, 1, fadeTime)
+        .SetEase(fadeEase)
+        .OnUpdate([this] { RefreshLoadingText(); })
+        .OnComplete(std::move(callback));
 
     const float scrollTime = fadeTime * 20;
     const float width = fadeImage->GetSprite() ? fadeImage->GetSprite()->Size().x : 0;
@@ -125,8 +133,11 @@ void FaderCircleAnimation::Show(Action callback) {
     for (const AnimationData& item : animationItems) {
         const int passes = item.showFadeOut ? 2 : 1;
         animationSequence
-            .Join(Tweens::Scale(item.image->GetTransform(), item.showScaleSize, item.showScaleDuration).SetEase(item.scaleEase))
-            .Join(Tweens::Fade(*item.image, 1, item.showFadeDuration / static_cast<float>(passes)).SetEase(item.fadeEase).SetLoops(passes, LoopType::Yoyo));
+            .Join(Tweens::Scale(item.image->GetTransform(), item.showScaleSize, item.showScaleDuration)
+                      .SetEase(item.scaleEase))
+            .Join(Tweens::Fade(*item.image, 1, item.showFadeDuration / static_cast<float>(passes))
+                      .SetEase(item.fadeEase)
+                      .SetLoops(passes, LoopType::Yoyo));
     }
     animationSequence.OnComplete(std::move(callback));
 }
@@ -136,7 +147,8 @@ void FaderCircleAnimation::Hide(Action callback) {
     for (const AnimationData& item : animationItems) {
         item.image->GetTransform().SetLocalScale(Vector3(item.showScaleSize));
         animationSequence
-            .Join(Tweens::Scale(item.image->GetTransform(), item.hideScaleSize, item.hideScaleDuration).SetEase(item.scaleEase))
+            .Join(Tweens::Scale(item.image->GetTransform(), item.hideScaleSize, item.hideScaleDuration)
+                      .SetEase(item.scaleEase))
             .Join(Tweens::Fade(*item.image, 0, item.hideFadeDuration).SetEase(item.fadeEase));
     }
     animationSequence.OnComplete([this, callback = std::move(callback)] {

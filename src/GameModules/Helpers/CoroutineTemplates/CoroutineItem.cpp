@@ -4,7 +4,8 @@ namespace Kestrune {
 
 using namespace Engine;
 
-CoroutineItem::CoroutineItem(Component& owner, RoutineMaker routine, bool start) : _owner(owner), routine(std::move(routine)) {
+CoroutineItem::CoroutineItem(Component& owner, RoutineMaker routine, bool start)
+    : _owner(owner), routine(std::move(routine)) {
     if (start) CoroutineItem::Start();
 }
 

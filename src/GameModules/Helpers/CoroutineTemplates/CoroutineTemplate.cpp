@@ -32,12 +32,17 @@ glm::bvec3 Selected(Axis axis) {
     return {name.find('X') != name.npos, name.find('Y') != name.npos, name.find('Z') != name.npos};
 }
 
-Routine Interpolate(float time, Ref<Transform> transform, Property property, Vector3 end, Axis axis, Action onEnd, Settings settings) {
-    const auto write = [=](Vector3 value) { (*transform.*property.set)(glm::mix((*transform.*property.get)(), value, Selected(axis))); };
+Routine Interpolate(float time, Ref<Transform> transform, Property property, Vector3 end, Axis axis, Action onEnd,
+                    Settings settings) {
+    const auto write = [=](Vector3 value) {
+        (*transform.*property.set)(glm::mix((*transform.*property.get)(), value, Selected(axis)));
+    };
     co_await Base<Vector3>(time, (*transform.*property.get)(), end, write, onEnd, settings);
 }
 
-Ref<Transform> OrOwners(Ref<Transform> transform, const Component& owner) { return transform ? transform : owner.GetTransform(); }
+Ref<Transform> OrOwners(Ref<Transform> transform, const Component& owner) {
+    return transform ? transform : owner.GetTransform();
+}
 
 }
 
@@ -83,11 +88,13 @@ Routine BaseCor(float time, std::function<void(float)> action, Action onEnd, Set
 }
 
 Routine ChangeColorCor(float time, Ref<Graphic> graphic, Color color, Action onEnd, Settings settings) {
-    co_await Base<Color>(time, graphic->GetColor(), color, [graphic](Color value) { graphic->SetColor(value); }, onEnd, settings);
+    co_await Base<Color>(
+        time, graphic->GetColor(), color, [graphic](Color value) { graphic->SetColor(value); }, onEnd, settings);
 }
 
 Routine ChangeAlphaCor(float time, Ref<Graphic> graphic, float alpha, Action onEnd, Settings settings) {
-    co_await Base<float>(time, graphic->Alpha(), alpha, [graphic](float value) { graphic->SetAlpha(value); }, onEnd, settings);
+    co_await Base<float>(
+        time, graphic->Alpha(), alpha, [graphic](float value) { graphic->SetAlpha(value); }, onEnd, settings);
 }
 
 Routine MoveToCor(float time, Ref<Transform> transform, Vector3 position, Axes axes, Action onEnd, Settings settings) {
@@ -95,7 +102,8 @@ Routine MoveToCor(float time, Ref<Transform> transform, Vector3 position, Axes a
 }
 
 Routine ScaleToCor(float time, Ref<Transform> transform, Vector3 scale, Axes axes, Action onEnd, Settings settings) {
-    return Interpolate(time, transform, {&Transform::LocalScale, &Transform::SetLocalScale}, scale, axes.axis, onEnd, settings);
+    return Interpolate(time, transform, {&Transform::LocalScale, &Transform::SetLocalScale}, scale, axes.axis, onEnd,
+                       settings);
 }
 
 Routine RotateToCor(float time, Ref<Transform> transform, Vector3 degrees, Axes axes, Action onEnd, Settings settings) {
@@ -108,53 +116,70 @@ Routine RotateCor(float time, Ref<Transform> transform, Vector3 degrees, Axes ax
 
 Routine CheckInternetConnectionCor(std::function<void(bool)> callback, float timeout, std::string echoServer) {
     if (echoServer.empty()) echoServer = World::Get<Application>().Setting("echoServer").AsText();
-    const HttpResponse response = co_await HttpCall({.url = echoServer, .method = HttpMethod::Head, .timeoutSeconds = timeout});
+    const HttpResponse response =
+        co_await HttpCall({.url = echoServer, .method = HttpMethod::Head, .timeoutSeconds = timeout});
     callback(response.IsSuccess() && response.status == 200);
 }
 
-CoroutineItem WaitAndDoCoroutine(Component& owner, float time, Action action) { return Start(owner, WaitAndDo, time, action); }
+CoroutineItem WaitAndDoCoroutine(Component& owner, float time, Action action) {
+    return Start(owner, WaitAndDo, time, action);
+}
 
-CoroutineItem WaitAndDoCoroutineUnscaled(Component& owner, float time, Action action) { return Start(owner, WaitAndDoUnscaled, time, action); }
+CoroutineItem WaitAndDoCoroutineUnscaled(Component& owner, float time, Action action) {
+    return Start(owner, WaitAndDoUnscaled, time, action);
+}
 
-CoroutineItem DoAfterNextFrameCoroutine(Component& owner, Action action) { return Start(owner, DoAfterNextFrame, action); }
+CoroutineItem DoAfterNextFrameCoroutine(Component& owner, Action action) {
+    return Start(owner, DoAfterNextFrame, action);
+}
 
-CoroutineItem RepeatCoroutine(Component& owner, int repetitions, Vector2 interval, std::function<void(int)> action, Action onEnd) {
+CoroutineItem RepeatCoroutine(Component& owner, int repetitions, Vector2 interval, std::function<void(int)> action,
+                              Action onEnd) {
     return Start(owner, Repeat, repetitions, interval, action, onEnd);
 }
 
-CoroutineItem RepeatCoroutine(Component& owner, int repetitions, float interval, std::function<void(int)> action, Action onEnd) {
+CoroutineItem RepeatCoroutine(Component& owner, int repetitions, float interval, std::function<void(int)> action,
+                              Action onEnd) {
     return RepeatCoroutine(owner, repetitions, Vector2(interval), action, onEnd);
 }
 
-CoroutineItem LerpCoroutine(Component& owner, float time, std::function<void(float)> action, Action onEnd, Settings settings) {
+CoroutineItem LerpCoroutine(Component& owner, float time, std::function<void(float)> action, Action onEnd,
+                            Settings settings) {
     return Start(owner, BaseCor, time, action, onEnd, settings);
 }
 
-CoroutineItem ChangeColor(Component& owner, float time, Ref<Graphic> graphic, Color color, Action onEnd, Settings settings) {
+CoroutineItem ChangeColor(Component& owner, float time, Ref<Graphic> graphic, Color color, Action onEnd,
+                          Settings settings) {
     return Start(owner, ChangeColorCor, time, graphic, color, onEnd, settings);
 }
 
-CoroutineItem ChangeAlpha(Component& owner, float time, Ref<Graphic> graphic, float alpha, Action onEnd, Settings settings) {
+CoroutineItem ChangeAlpha(Component& owner, float time, Ref<Graphic> graphic, float alpha, Action onEnd,
+                          Settings settings) {
     return Start(owner, ChangeAlphaCor, time, graphic, alpha, onEnd, settings);
 }
 
-CoroutineItem MoveTo(Component& owner, float time, Ref<Transform> transform, Vector3 position, Axes axes, Action onEnd, Settings settings) {
+CoroutineItem MoveTo(Component& owner, float time, Ref<Transform> transform, Vector3 position, Axes axes, Action onEnd,
+                     Settings settings) {
     return Start(owner, MoveToCor, time, OrOwners(transform, owner), position, axes, onEnd, settings);
 }
 
-CoroutineItem ScaleTo(Component& owner, float time, Ref<Transform> transform, Vector3 scale, Axes axes, Action onEnd, Settings settings) {
+CoroutineItem ScaleTo(Component& owner, float time, Ref<Transform> transform, Vector3 scale, Axes axes, Action onEnd,
+                      Settings settings) {
     return Start(owner, ScaleToCor, time, OrOwners(transform, owner), scale, axes, onEnd, settings);
 }
 
-CoroutineItem RotateTo(Component& owner, float time, Ref<Transform> transform, Vector3 degrees, Axes axes, Action onEnd, Settings settings) {
+CoroutineItem RotateTo(Component& owner, float time, Ref<Transform> transform, Vector3 degrees, Axes axes, Action onEnd,
+                       Settings settings) {
     return Start(owner, RotateToCor, time, OrOwners(transform, owner), degrees, axes, onEnd, settings);
 }
 
-CoroutineItem Rotate(Component& owner, float time, Ref<Transform> transform, Vector3 degrees, Axes axes, Action onEnd, Settings settings) {
+CoroutineItem Rotate(Component& owner, float time, Ref<Transform> transform, Vector3 degrees, Axes axes, Action onEnd,
+                     Settings settings) {
     return Start(owner, RotateCor, time, OrOwners(transform, owner), degrees, axes, onEnd, settings);
 }
 
-CoroutineItem CheckInternetConnection(Component& owner, std::function<void(bool)> callback, float timeout, std::string echoServer) {
+CoroutineItem CheckInternetConnection(Component& owner, std::function<void(bool)> callback, float timeout,
+                                      std::string echoServer) {
     return Start(owner, CheckInternetConnectionCor, callback, timeout, echoServer);
 }
 

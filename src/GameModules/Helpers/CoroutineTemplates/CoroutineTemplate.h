@@ -46,23 +46,31 @@ Engine::Routine WaitAndDo(float time, Engine::Action action);
 Engine::Routine WaitAndDoUnscaled(float time, Engine::Action action);
 Engine::Routine DoAfterNextFrame(Engine::Action action);
 /// Waits, then calls `action` with 0, 1, 2 ...; each wait is drawn between the two bounds of `interval`.
-Engine::Routine Repeat(int repetitions, Engine::Vector2 interval, std::function<void(int)> action, Engine::Action onEnd);
+Engine::Routine Repeat(int repetitions, Engine::Vector2 interval, std::function<void(int)> action,
+                       Engine::Action onEnd);
 /// Calls `action` in every frame with the curve's value, and last with exactly its end.
 Engine::Routine BaseCor(float time, std::function<void(float)> action, Engine::Action onEnd, Settings settings);
 
 template <class T>
 Engine::Routine Base(float time, T from, T to, std::function<void(T)> action, Engine::Action onEnd, Settings settings) {
-    return BaseCor(time, [=](float t) { action(Engine::LerpUnclamped(from, to, t)); }, std::move(onEnd), std::move(settings));
+    return BaseCor(
+        time, [=](float t) { action(Engine::LerpUnclamped(from, to, t)); }, std::move(onEnd), std::move(settings));
 }
 
 // These start from the value that their target has when they begin.
-Engine::Routine ChangeColorCor(float time, Engine::Ref<Engine::Graphic> graphic, Engine::Color color, Engine::Action onEnd, Settings settings);
-Engine::Routine ChangeAlphaCor(float time, Engine::Ref<Engine::Graphic> graphic, float alpha, Engine::Action onEnd, Settings settings);
-Engine::Routine MoveToCor(float time, Engine::Ref<Engine::Transform> transform, Engine::Vector3 position, Axes axes, Engine::Action onEnd, Settings settings);
-Engine::Routine ScaleToCor(float time, Engine::Ref<Engine::Transform> transform, Engine::Vector3 scale, Axes axes, Engine::Action onEnd, Settings settings);
-Engine::Routine RotateToCor(float time, Engine::Ref<Engine::Transform> transform, Engine::Vector3 degrees, Axes axes, Engine::Action onEnd, Settings settings);
+Engine::Routine ChangeColorCor(float time, Engine::Ref<Engine::Graphic> graphic, Engine::Color color,
+                               Engine::Action onEnd, Settings settings);
+Engine::Routine ChangeAlphaCor(float time, Engine::Ref<Engine::Graphic> graphic, float alpha, Engine::Action onEnd,
+                               Settings settings);
+Engine::Routine MoveToCor(float time, Engine::Ref<Engine::Transform> transform, Engine::Vector3 position, Axes axes,
+                          Engine::Action onEnd, Settings settings);
+Engine::Routine ScaleToCor(float time, Engine::Ref<Engine::Transform> transform, Engine::Vector3 scale, Axes axes,
+                           Engine::Action onEnd, Settings settings);
+Engine::Routine RotateToCor(float time, Engine::Ref<Engine::Transform> transform, Engine::Vector3 degrees, Axes axes,
+                            Engine::Action onEnd, Settings settings);
 /// By these Euler angles.
-Engine::Routine RotateCor(float time, Engine::Ref<Engine::Transform> transform, Engine::Vector3 degrees, Axes axes, Engine::Action onEnd, Settings settings);
+Engine::Routine RotateCor(float time, Engine::Ref<Engine::Transform> transform, Engine::Vector3 degrees, Axes axes,
+                          Engine::Action onEnd, Settings settings);
 
 /// True only for an answer of 200 to a HEAD request. An empty address means the build setting "echoServer".
 Engine::Routine CheckInternetConnectionCor(std::function<void(bool)> callback, float timeout, std::string echoServer);
@@ -82,25 +90,36 @@ std::shared_ptr<CoroutineChainItem> Chain(Engine::Component& owner, bool chainHe
 CoroutineItem WaitAndDoCoroutine(Engine::Component& owner, float time, Engine::Action action);
 CoroutineItem WaitAndDoCoroutineUnscaled(Engine::Component& owner, float time, Engine::Action action);
 CoroutineItem DoAfterNextFrameCoroutine(Engine::Component& owner, Engine::Action action);
-CoroutineItem RepeatCoroutine(Engine::Component& owner, int repetitions, Engine::Vector2 interval, std::function<void(int)> action, Engine::Action onEnd = {});
-CoroutineItem RepeatCoroutine(Engine::Component& owner, int repetitions, float interval, std::function<void(int)> action, Engine::Action onEnd = {});
-CoroutineItem LerpCoroutine(Engine::Component& owner, float time, std::function<void(float)> action, Engine::Action onEnd = {}, Settings settings = {});
+CoroutineItem RepeatCoroutine(Engine::Component& owner, int repetitions, Engine::Vector2 interval,
+                              std::function<void(int)> action, Engine::Action onEnd = {});
+CoroutineItem RepeatCoroutine(Engine::Component& owner, int repetitions, float interval,
+                              std::function<void(int)> action, Engine::Action onEnd = {});
+CoroutineItem LerpCoroutine(Engine::Component& owner, float time, std::function<void(float)> action,
+                            Engine::Action onEnd = {}, Settings settings = {});
 
 template <class T>
-CoroutineItem LerpCoroutine(Engine::Component& owner, float time, T from, T to, std::type_identity_t<std::function<void(T)>> action,
-                            Engine::Action onEnd = {}, Settings settings = {}) {
+CoroutineItem LerpCoroutine(Engine::Component& owner, float time, T from, T to,
+                            std::type_identity_t<std::function<void(T)>> action, Engine::Action onEnd = {},
+                            Settings settings = {}) {
     return Start(owner, Base<T>, time, from, to, std::move(action), std::move(onEnd), std::move(settings));
 }
 
-CoroutineItem ChangeColor(Engine::Component& owner, float time, Engine::Ref<Engine::Graphic> graphic, Engine::Color color, Engine::Action onEnd = {}, Settings settings = {});
-CoroutineItem ChangeAlpha(Engine::Component& owner, float time, Engine::Ref<Engine::Graphic> graphic, float alpha, Engine::Action onEnd = {}, Settings settings = {});
+CoroutineItem ChangeColor(Engine::Component& owner, float time, Engine::Ref<Engine::Graphic> graphic,
+                          Engine::Color color, Engine::Action onEnd = {}, Settings settings = {});
+CoroutineItem ChangeAlpha(Engine::Component& owner, float time, Engine::Ref<Engine::Graphic> graphic, float alpha,
+                          Engine::Action onEnd = {}, Settings settings = {});
 
 // A null transform means the owner's.
-CoroutineItem MoveTo(Engine::Component& owner, float time, Engine::Ref<Engine::Transform> transform, Engine::Vector3 position, Axes axes = {}, Engine::Action onEnd = {}, Settings settings = {});
-CoroutineItem ScaleTo(Engine::Component& owner, float time, Engine::Ref<Engine::Transform> transform, Engine::Vector3 scale, Axes axes = {}, Engine::Action onEnd = {}, Settings settings = {});
-CoroutineItem RotateTo(Engine::Component& owner, float time, Engine::Ref<Engine::Transform> transform, Engine::Vector3 degrees, Axes axes = {}, Engine::Action onEnd = {}, Settings settings = {});
-CoroutineItem Rotate(Engine::Component& owner, float time, Engine::Ref<Engine::Transform> transform, Engine::Vector3 degrees, Axes axes = {}, Engine::Action onEnd = {}, Settings settings = {});
+CoroutineItem MoveTo(Engine::Component& owner, float time, Engine::Ref<Engine::Transform> transform,
+                     Engine::Vector3 position, Axes axes = {}, Engine::Action onEnd = {}, Settings settings = {});
+CoroutineItem ScaleTo(Engine::Component& owner, float time, Engine::Ref<Engine::Transform> transform,
+                      Engine::Vector3 scale, Axes axes = {}, Engine::Action onEnd = {}, Settings settings = {});
+CoroutineItem RotateTo(Engine::Component& owner, float time, Engine::Ref<Engine::Transform> transform,
+                       Engine::Vector3 degrees, Axes axes = {}, Engine::Action onEnd = {}, Settings settings = {});
+CoroutineItem Rotate(Engine::Component& owner, float time, Engine::Ref<Engine::Transform> transform,
+                     Engine::Vector3 degrees, Axes axes = {}, Engine::Action onEnd = {}, Settings settings = {});
 
-CoroutineItem CheckInternetConnection(Engine::Component& owner, std::function<void(bool)> callback, float timeout = 5, std::string echoServer = {});
+CoroutineItem CheckInternetConnection(Engine::Component& owner, std::function<void(bool)> callback, float timeout = 5,
+                                      std::string echoServer = {});
 
 }
