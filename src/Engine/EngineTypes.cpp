@@ -8,6 +8,8 @@
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Particles/UIParticles.h"
 #include "Engine/Render/RenderTypes.h"
+#include "Engine/Physics/PhysicsTypes.h"
+#include "Engine/Splines/SplineContainer.h"
 #include "Engine/Tween/TweenAnimation.h"
 #include "Engine/UI/UiTypes.h"
 
@@ -17,6 +19,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<AudioSource, AudioMixerGroup>();
     types.Add<ParticleSystem>();
     RegisterRenderTypes(types);
+    RegisterPhysicsTypes(types);
+    types.Add<SplineContainer>();
     types.Add<TweenAnimation>();
     RegisterUiTypes(types);
 }
