@@ -1,6 +1,7 @@
 #pragma once
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <optional>
 
 #include "Engine/Physics/Shape.h"
 
