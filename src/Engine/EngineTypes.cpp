@@ -17,7 +17,8 @@ namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<AudioSource, AudioMixerGroup>();
-    types.Add<ParticleSystem>();
+    types.Add<ParticleSystem, UIParticles>();
+    types.Add<VirtualCamera, CameraNoise, CameraAvoidance, CameraDriver, TimelinePlayer>();
     RegisterRenderTypes(types);
     RegisterPhysicsTypes(types);
     types.Add<SplineContainer>();

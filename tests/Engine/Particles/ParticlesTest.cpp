@@ -58,4 +58,12 @@ TEST_F(ParticlesTest, SpritesAndMeshesAreDrawnWhereTheyFly) {
     EXPECT_THAT(picture.AtCenter(), IsColor(BLACK));
 }
 
+TEST_F(ParticlesTest, InTheUiTheyUseTheCanvasUnits) {
+    auto& particles = Spawn<UIParticles>(R"({"RectTransform": {}, "Canvas": {}, "children": [{"RectTransform": {},
+        "UIParticles": {"color": "#FF0000"}, "ParticleSystem": {"bursts": [{}], "size": 100}}]})");
+    particles.Play();
+    Step();
+    EXPECT_NEAR(Look().Count({1, 0, 0}), 50 * 50, 110);
+}
+
 }
