@@ -7,6 +7,7 @@ extern "C" int dlclose(void*) { return 0; }
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:swrast_dri\n"
            "leak:libdbus-1\n"
+           "leak:libfontconfig\n"
            "leak:libglib-2.0\n";
 }
 
