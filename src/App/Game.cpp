@@ -12,6 +12,8 @@
 #include "GameModules/UI/SafeArea/SafeArea.h"
 #include "Orbenna/OrbennaConfig.h"
 #include "Orbenna/SdkTypes.h"
+#include "OrbennaExternals/CrossPromoAds/CrossPromoAds.h"
+#include "OrbennaExternals/CrossPromoAds/WebViewPlayer.h"
 #include "OrbennaExternals/ExternalTypes.h"
 #include "Platform/Desktop/DesktopServices.h"
 #include "Platform/PlatformTypes.h"
@@ -76,7 +78,10 @@ void Game::Start() {
         OrbennaSpace::OrbennaConfig::init,
         Kestrune::SafeArea::SafeArea::Refresh,
     };
-    const std::vector<Action> afterFirstScene{};
+    const std::vector<Action> afterFirstScene{
+        Kestrune::OrbennaExternals::CrossPromoAds::CrossPromoAds::Initialize,
+        Kestrune::OrbennaExternals::CrossPromoAds::WebViewPlayer::Initialize,
+    };
     _world.Start(beforeFirstScene, afterFirstScene);
 }
 

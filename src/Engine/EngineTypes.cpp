@@ -12,6 +12,7 @@
 #include "Engine/Splines/SplineContainer.h"
 #include "Engine/Tween/TweenAnimation.h"
 #include "Engine/UI/UiTypes.h"
+#include "Engine/Video/VideoPlayer.h"
 
 namespace Engine {
 
@@ -24,6 +25,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<SplineContainer>();
     types.Add<TweenAnimation>();
     RegisterUiTypes(types);
+    types.Add<VideoPlayer>();
 }
 
 }

@@ -1,10 +1,12 @@
 #include "OrbennaExternals/ExternalTypes.h"
 
 #include "Engine/Data/TypeRegistry.h"
+#include "OrbennaExternals/CrossPromoAds/CrossPromoAds.h"
 
 namespace Kestrune::OrbennaExternals {
 
-void RegisterExternalTypes([[maybe_unused]] Engine::TypeRegistry& types) {
+void RegisterExternalTypes(Engine::TypeRegistry& types) {
+    CrossPromoAds::RegisterCrossPromoAdsTypes(types);
 }
 
 }

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Engine.h"
+#include "Engine/Net/Http.h"
 
 namespace Kestrune::OrbennaExternals {
 
@@ -19,7 +20,8 @@ std::string JoinTitleWords(std::string_view title, char separator) {
 
 std::string AttributedStoreUrl(std::string_view storeUrl, std::string_view module, std::string_view creative) {
     const std::string product = ConvertToUnderscoreFormat(World::Get<Application>().Setting("productName").AsText());
-    return fmt::format("{}&adj_campaign={}_{}&adj_creative={}", storeUrl, module, product, creative);
+    return fmt::format("{}&adj_campaign={}_{}&adj_creative={}", storeUrl, module, Http::PercentEncode(product),
+                       Http::PercentEncode(creative));
 }
 
 }

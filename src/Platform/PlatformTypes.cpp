@@ -2,11 +2,13 @@
 
 #include "Engine/Data/TypeRegistry.h"
 #include "Platform/Desktop/TestAds/TestAdView.h"
+#include "Platform/WebView/WebViewObject.h"
 
 namespace Platform {
 
 void RegisterPlatformTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Desktop::TestAdView>();
+    types.Add<WebViewObject>();
 }
 
 }

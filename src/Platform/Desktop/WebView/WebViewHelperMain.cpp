@@ -73,8 +73,7 @@ private:
         const char* text = packet.text.c_str();
         const Pair pair = ToPair(packet.text);
         switch (packet.kind) {
-            case Kind::Resize:
-                return gtk_window_resize(_window, std::clamp(pair.x, 1, MAX_SIDE), std::clamp(pair.y, 1, MAX_SIDE));
+            case Kind::Resize: return Resize(pair);
             case Kind::TextZoom: return webkit_web_view_set_zoom_level(_view, pair.x / 100.0);
             case Kind::Load: return webkit_web_view_load_uri(_view, text);
             case Kind::Evaluate:
@@ -86,6 +85,13 @@ private:
             case Kind::FrameTaken: _isFrameWithGame = false; return ScheduleFrame();
             default: return;
         }
+    }
+
+    /// The page cannot be painted again until the toolkit has laid it out and drawn it.
+    void Resize(Pair size) {
+        gtk_window_resize(_window, std::clamp(size.x, 1, MAX_SIDE), std::clamp(size.y, 1, MAX_SIDE));
+        gtk_widget_queue_draw(Widget());
+        _isChanged = false;
     }
 
     void SendMouse(GdkEventType type, Pair position) {
@@ -150,13 +156,14 @@ private:
     }
 
     void ScheduleFrame() {
-        if (!_isChanged || _isFrameWithGame) return;
-        _isFrameWithGame = true;
         const auto send = [](gpointer browser) { static_cast<Browser*>(browser)->SendFrame(); };
         g_timeout_add_once(0, send, this);
     }
 
     void SendFrame() {
+        if (!_isChanged || _isFrameWithGame) return;
+        _isFrameWithGame = true;
+
         const int width = std::clamp(gtk_widget_get_allocated_width(Widget()), 1, MAX_SIDE);
         const int height = std::clamp(gtk_widget_get_allocated_height(Widget()), 1, MAX_SIDE);
         cairo_surface_t* surface =
