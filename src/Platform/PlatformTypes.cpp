@@ -6,7 +6,7 @@
 
 namespace Platform {
 
-void RegisterPlatformTypes([[maybe_unused]] Engine::TypeRegistry& types) {
+void RegisterPlatformTypes(Engine::TypeRegistry& types) {
     types.Add<Desktop::TestAdView>();
     types.Add<WebViewObject>();
 }

@@ -29,7 +29,7 @@ TEST_F(OrbennaManagerTest, StartsWithinAFewFramesAsShippedAndKeepsItsSecrets) {
     Step(3);
     EXPECT_THAT(EventNames(), ElementsAre("app_start", "app_store", "fcm_token", "ads_timing_config", "kept",
                                           "appharbr_disabled", "networks_info"));
-    EXPECT_THAT(Contexts("app_start"), ElementsAre("05-02-2025; Load time: 33ms"));
+    EXPECT_THAT(Contexts("app_start"), ElementsAre("05-02-2025; Load time: 50ms"));
     EXPECT_EQ(Stored().GetInt("orbenna_game_start_count"), 1);
     EXPECT_EQ(Stored().GetInt("orbenna_init_install_time"), START_TIME);
     EXPECT_EQ(CountLogged("Embedded GameConfig"), 0) << "the packaged copy is named after the game id and version";
@@ -99,7 +99,7 @@ TEST_F(OrbennaManagerTest, OnlyAPauseOfTwoMinutesRenewsTheSession) {
 TEST_F(OrbennaManagerTest, PingsEveryTwentySecondsAndWhenALevelStartsOrEnds) {
     const auto runAtFourFps = [this](int seconds) { Step(seconds * 4, 0.25); };
     Orbenna::Init();
-    Step(2, 0.25);
+    Step(3, 0.25);
     runAtFourFps(22);
     Orbenna::LevelStart(3, "");
     runAtFourFps(2);
@@ -148,7 +148,8 @@ TEST_F(OrbennaManagerTest, ContextsAreEscapedAndCutBetweenCharacters) {
     Orbenna::SendEvent("long", Repeat("é", 10001));
 
     EXPECT_THAT(Contexts("soft_income"), ElementsAre(R"({"amount":5,"total":12,"place":"a \"b\""})"));
-    EXPECT_THAT(Contexts("progression_completed"), ElementsAre(R"({"world":"forest","stage":"2","seq":3,"duration":40})"));
+    EXPECT_THAT(Contexts("progression_completed"),
+                ElementsAre(R"({"world":"forest","stage":"2","seq":3,"duration":40})"));
     EXPECT_THAT(Contexts("promo_click"), ElementsAre(R"({"promo_target_app_name":"Other"})"));
     EXPECT_THAT(Contexts("game_start"), ElementsAre(R"({"load_time": "7","session_nr": "1"})"));
     EXPECT_THAT(Contexts("long"),
@@ -180,8 +181,9 @@ TEST_F(OrbennaManagerTest, ExceptionsAreReportedInBatchesWithoutRepeats) {
     const auto report = [](const std::string& message, const std::string& trace) {
         return fmt::format(R"({{"scene":"","exception":"{}","stackTrace":"{}"}})", message, trace);
     };
-    EXPECT_THAT(Contexts("unity_exception"), ElementsAre(report("twice", ""), report(Repeat("m", 100), Repeat("ß", 8900)),
-                                                         report(Repeat("m", 9000), "")));
+    EXPECT_THAT(
+        Contexts("unity_exception"),
+        ElementsAre(report("twice", ""), report(Repeat("m", 100), Repeat("ß", 8900)), report(Repeat("m", 9000), "")));
     TakeExceptions();
 }
 

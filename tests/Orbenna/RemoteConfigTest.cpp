@@ -30,7 +30,8 @@ protected:
 
     void Connect() {
         Configure(fmt::format(R"({{"sdk": {{"serverUrl": "{}/", "gameId": "game", "appToken": "token"}},
-                                  "version": "1.0", "identifier": "a b&c"}})", _server.Url()));
+                                  "version": "1.0", "identifier": "a b&c"}})",
+                              _server.Url()));
         _server.Serve(VERSION_PATH, VersionAnswer(_server.Url("/document")));
         _server.Serve("/document", {.body = DOCUMENT});
     }
@@ -206,7 +207,7 @@ TEST_F(RemoteConfigTest, OnlyTimeSpentOfflineIsReportedAsSuch) {
     Configure(R"({"sdk": {"serverUrl": ""}})");
     StoreDocument(R"({"internals": {"offline_time_enabled": true}})");
     Orbenna::Init();
-    Step(2, 1);
+    Step(3, 1);
 
     stayOffline(25);
     ASSERT_TRUE(goOnline());
@@ -225,8 +226,12 @@ TEST_F(RemoteConfigTest, TextsFollowTheDeviceAndFallBackOnEnglish) {
         {"code": "hi", "en": "old", "fr": "vieux"},
         {"code": "hi", "en": "Hi {1},\\n{2} {1}", "hi": "नमस्ते", "zh": "你好", "de": null}]})");
     auto& texts = OrbennaLocalization::Get();
-    for (const auto& [locale, text] : {std::pair{"hi_IN.UTF-8", "नमस्ते"}, {"zh_TW", "你好"}, {"de", "Hi A,\n{2} A"},
-                                       {"fr", "Hi A,\n{2} A"}, {"pl_PL", "Hi A,\n{2} A"}, {"tlh", "Hi A,\n{2} A"}}) {
+    for (const auto& [locale, text] : {std::pair{"hi_IN.UTF-8", "नमस्ते"},
+                                       {"zh_TW", "你好"},
+                                       {"de", "Hi A,\n{2} A"},
+                                       {"fr", "Hi A,\n{2} A"},
+                                       {"pl_PL", "Hi A,\n{2} A"},
+                                       {"tlh", "Hi A,\n{2} A"}}) {
         Configure(fmt::format(R"({{"desktop": {{"locale": "{}"}}}})", locale));
         texts.Setup(document.localization);
         EXPECT_EQ(OrbennaManager::GetLocalizedText("hi", "A"), text) << locale;

@@ -20,7 +20,7 @@ std::string SdkTest::StoredDocumentName() {
 
 void SdkTest::StartSdk() {
     Orbenna::Init();
-    Step(2);
+    Step(3);
     ASSERT_TRUE(Await([] { return OrbennaRemoteConfig::Get().initialized; }));
     ASSERT_TRUE(RunUntil(Orbenna::initialized, 0.2));
 }

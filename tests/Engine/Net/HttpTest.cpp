@@ -1,5 +1,4 @@
 #include "Engine/Net/Http.h"
-
 #include "Support/HttpServer.h"
 #include "Support/SdkTest.h"
 

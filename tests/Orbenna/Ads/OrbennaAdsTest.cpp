@@ -1,3 +1,4 @@
+#include "Engine/UI/Button.h"
 #include "Orbenna/Ads/AdReports.h"
 #include "Orbenna/Ads/HouseAds.h"
 #include "Orbenna/OrbennaRemoteConfig.h"
@@ -5,6 +6,7 @@
 #include "Platform/Desktop/TestAds/TestAdNetwork.h"
 #include "Platform/Desktop/TestAds/TestAdPlugins.h"
 #include "Platform/Desktop/TestAds/TestAdView.h"
+#include "Support/Pointer.h"
 #include "Support/SdkTest.h"
 
 using namespace Engine;
@@ -38,7 +40,8 @@ protected:
         Restart();
         _house = World::Provide<IHouseAds>(std::make_unique<FakeHouseAds>());
         Configure(R"({"desktop": {"testAds": {"adUnits": ["i", "r", "b"], "bidSlots": ["slot"]}}})");
-        Json document = Json::Parse(R"({"ad_internals": {"interstitial_id": "i", "rewarded_id": "r", "banner_id": "b"}})");
+        Json document =
+            Json::Parse(R"({"ad_internals": {"interstitial_id": "i", "rewarded_id": "r", "banner_id": "b"}})");
         document.Merge(Json::Parse(changes));
         StoreDocument(document.ToString());
         prepare();
@@ -79,7 +82,7 @@ TEST_F(OrbennaAdsTest, InterstitialsKeepTheirDistances) {
         std::vector<int> waits;
     } runs[] = {
         {R"({"after_first_start": 60})", {60, 35}},
-        {R"({"after_first_start": 60})", {30, 35}},                  // no longer a new install
+        {R"({"after_first_start": 60})", {30, 35}},  // no longer a new install
         {R"({"after_start": 5, "after_rewarded": 20, "between_interstitial": 3})", {5, 15, 3}},
         {R"({"between_interstitial_array": [60, 45]})", {30, 60, 45, 35, 35}},
     };
@@ -119,10 +122,12 @@ TEST_F(OrbennaAdsTest, ARewardedAdFreezesTheGameAndPaysOnlyWhenWatched) {
     Pass(4);
     EXPECT_EQ(Time::TimeScale(), 0);
     EXPECT_THAT(_results, IsEmpty());
-    Close(Rewarded);
+    for (const char* button : {"Link", "Close"})
+        ASSERT_TRUE(Testing::Click(*FindObject(button)->GetComponent<Button>()));
+    Settle();
     EXPECT_EQ(Time::TimeScale(), 0.5f);
     EXPECT_THAT(EventNames("rew_"), ElementsAre("rew_fetch", "rew_loaded", "rew_start", "rew_paid", "rew_shown",
-                                                "rew_closed", "rew_fetch", "rew_loaded"));
+                                                "rew_clicked", "rew_closed", "rew_fetch", "rew_loaded"));
     EXPECT_EQ(Calls("TrackAdRevenue").at(0)["impressions"].AsInteger(), 1);
     EXPECT_THAT(Calls("firebaseAdRevenue"), SizeIs(1));
 
@@ -137,8 +142,10 @@ TEST_F(OrbennaAdsTest, ARewardedAdFreezesTheGameAndPaysOnlyWhenWatched) {
 
 TEST_F(OrbennaAdsTest, HouseAdsPlayWhenTheNetworkHasNothingOrInTestMode) {
     for (const bool isTestMode : {false, true}) {
-        Start(isTestMode ? R"({"ad_config": {"after_start": 0}})"
-                         : R"({"ad_config": {"after_start": 0}, "ad_internals": {"interstitial_id": "x", "rewarded_id": ""}})");
+        Start(
+            isTestMode
+                ? R"({"ad_config": {"after_start": 0}})"
+                : R"({"ad_config": {"after_start": 0}, "ad_internals": {"interstitial_id": "x", "rewarded_id": ""}})");
         _house->isAvailable = true;
         _house->isTestMode = isTestMode;
         Orbenna::ShowBanner();
@@ -195,8 +202,8 @@ TEST_F(OrbennaAdsTest, BidsAreAttachedAndBlockedAdsReplaced) {
     quality.AdBlocked.Raise(Interstitial);
     Settle();
     EXPECT_THAT(Contexts("int_loaded"), SizeIs(2));
-    EXPECT_THAT(EventNames("appharbr_"), ElementsAre("appharbr_init", "appharbr_rew_analyzed", "appharbr_rew_analyzed",
-                                                     "appharbr_int_blocked"));
+    EXPECT_THAT(EventNames("appharbr_"),
+                ElementsAre("appharbr_init", "appharbr_rew_analyzed", "appharbr_rew_analyzed", "appharbr_int_blocked"));
 }
 
 TEST_F(OrbennaAdsTest, TheHouseBannerCoversForTheNetworks) {
@@ -238,13 +245,16 @@ TEST_F(OrbennaAdsTest, TheBannerCanBeSwitchedOffRemotely) {
 
 TEST_F(OrbennaAdsTest, ContextsKeepTheirWireFormat) {
     Start(R"({"ad_internals": {"interstitial_id": "", "rewarded_id": ""}})");
-    const Waterfall waterfall{"W", 12, {{"A", AdLoadState::FailedToLoad, 5, AdError{AdErrorCode::NoFill, "say \"no\""}},
-                                        {"B", AdLoadState::AdLoaded, 7}}};
+    const Waterfall waterfall{"W",
+                              12,
+                              {{"A", AdLoadState::FailedToLoad, 5, AdError{AdErrorCode::NoFill, "say \"no\""}},
+                               {"B", AdLoadState::AdLoaded, 7}}};
     const AdInfo ad{"unit", "INTER", "B", "np", "cr", "pl", 0.0023, waterfall};
     const AdErrorInfo error{.text = "a\nb", .waterfall = waterfall};
     const auto members = [](std::string_view key) {
         return fmt::format(R"("network": "B", "ad_unit_identifier": "unit" , "network_placement":"np", )"
-                           R"("creative_identifier":"cr", "{}": "pl", "revenue_cpm": "230"}})", key);
+                           R"("creative_identifier":"cr", "{}": "pl", "revenue_cpm": "230"}})",
+                           key);
     };
     AdEvents& banner = AdNetwork().Events(Banner);
     banner.Clicked.Raise(ad);

@@ -13,7 +13,8 @@ namespace {
 using OutsideServicesTest = Testing::SdkTest;
 
 TEST_F(OutsideServicesTest, OnlyWebAndStoreLinksReachTheBrowserAndNoShellReadsThem) {
-    const auto browser = _data.Write("browser", "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.part\" && mv \"$0.part\" \"$0.out\"");
+    const auto browser =
+        _data.Write("browser", "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.part\" && mv \"$0.part\" \"$0.out\"");
     std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
     Desktop::DesktopUrlOpener opener(browser);
 

@@ -119,11 +119,11 @@ Routine TestAdNetwork::Play(AdFormat format, AdInfo ad) {
     co_await NextFrame();
 
     // On a phone the ad is another screen, behind which the game stands still.
-    Audio* const audio = World::Find<Audio>();
+    auto& audio = World::Get<Audio>();
     const float timeScale = Time::TimeScale();
-    const float volume = audio ? audio->MasterVolume() : 1;
+    const float volume = audio.MasterVolume();
     Time::SetTimeScale(0);
-    if (audio) audio->SetMasterVolume(0);
+    audio.SetMasterVolume(0);
     events.Displayed.Raise(ad);
     events.RevenuePaid.Raise(ad);
 
@@ -132,7 +132,7 @@ Routine TestAdNetwork::Play(AdFormat format, AdInfo ad) {
     co_await Until([view] { return !view; });
 
     Time::SetTimeScale(timeScale);
-    if (audio) audio->SetMasterVolume(volume);
+    audio.SetMasterVolume(volume);
     _isPlaying = false;
     events.Hidden.Raise(ad);
 }

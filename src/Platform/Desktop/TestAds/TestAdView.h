@@ -1,9 +1,16 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "Engine/Math/Math.h"
 #include "Engine/Scene/Component.h"
+
+namespace Engine {
+class Button;
+class Image;
+class Text;
+}
 
 namespace Platform::Desktop {
 
@@ -22,9 +29,18 @@ public:
 
 private:
     void Describe(Engine::Fields& field) override;
+    void OnCreate() override;
     void OnUpdate() override;
 
+    Engine::Ref<Engine::Button> _linkButton;
+    Engine::Ref<Engine::Image> _background;
+    Engine::Ref<Engine::Button> _closeButton;  // a banner has none, nor the next two
+    Engine::Ref<Engine::Image> _progress;
+    Engine::Ref<Engine::Text> _status;
+    std::string _waitingText;  // followed by the seconds that are left
+    std::string _watchedText;
     float _duration = 0;  // seconds
+
     float _watchedSeconds = 0;
 };
 
