@@ -10,6 +10,7 @@
 #include "Engine/Render/RenderTypes.h"
 #include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Splines/SplineContainer.h"
+#include "Engine/Splines/SplineInstantiate.h"
 #include "Engine/Tween/TweenAnimation.h"
 #include "Engine/UI/UiTypes.h"
 #include "Engine/Video/VideoPlayer.h"
@@ -23,6 +24,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterRenderTypes(types);
     RegisterPhysicsTypes(types);
     types.Add<SplineContainer>();
+    types.Add<SplineInstantiate>();
     types.Add<TweenAnimation>();
     RegisterUiTypes(types);
     types.Add<VideoPlayer>();
