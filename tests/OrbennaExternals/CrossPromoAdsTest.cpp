@@ -56,7 +56,7 @@ TEST_F(CrossPromoAdsTest, ARewardedAdFreezesTheGameUntilItsPageExits) {
         PageSays(message);
     const std::string store = Items()[0].androidClickUrl + "&adj_campaign=CrossPromoAds_Tolvane&adj_creative=";
     EXPECT_THAT(_links, ElementsAre(store + "wobblepop_video_fullscreen", store + "wobblepop_video_playable",
-                                    "https://example.com/privacy"));
+                                    "https://publisher.example/privacy"));
     EXPECT_THAT(_results, IsEmpty());
 
     Page()->SendMessage("form?msg=exit");

@@ -48,6 +48,7 @@ void EndToEndTest::UseScene(std::string_view json) {
     for (const fs::directory_entry& entry : fs::directory_iterator(project / "assets"))
         if (entry.is_directory()) fs::create_symlink(entry, _folder.Path() / "assets" / entry.path().filename());
     fs::copy_file(_program, _folder.Path() / "tolvane");
+    fs::create_symlink(_program.parent_path() / "tolvane-webview", _folder.Path() / "tolvane-webview");
     _program = _folder.Path() / "tolvane";
 }
 
