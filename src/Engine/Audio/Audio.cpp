@@ -4,6 +4,7 @@
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Interruption.h"
 #include "Engine/Engine.h"
 #include "Engine/Render/Camera.h"
 
@@ -95,7 +96,8 @@ bool Audio::Advance(Playback& playback, const Matrix4& worldToListener) {
 
 VoiceSettings Audio::SettingsOf(const Playback& playback, const Matrix4& worldToListener) const {
     const AudioSource& source = *playback.source;
-    VoiceSettings settings{.gain = _masterVolume * source._volume * playback.volumeScale,
+    const float masterVolume = Interruption::IsActive() ? 0 : _masterVolume;
+    VoiceSettings settings{.gain = masterVolume * source._volume * playback.volumeScale,
                            .pitch = LimitPitch(source._pitch),
                            .loops = source._loop && !playback.isOneShot};
     if (source._mixerGroup) settings.gain *= source._mixerGroup->Volume();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Interruption.h"
+
 namespace Engine {
 
 Time::State Time::_state;
@@ -20,7 +22,7 @@ void Time::BeginFrame(double realSeconds) {
     ++_state.frameCount;
     _state.realTime += realSeconds;
     _state.unscaledDeltaTime = std::min(static_cast<float>(realSeconds), MAX_DELTA_TIME);
-    _state.deltaTime = _state.unscaledDeltaTime * _state.timeScale;
+    _state.deltaTime = Interruption::IsActive() ? 0 : _state.unscaledDeltaTime * _state.timeScale;
     _state.gameTime += _state.deltaTime;
     _state.unsimulatedTime += _state.deltaTime;
 }

@@ -120,12 +120,13 @@ TEST_F(OrbennaAdsTest, ARewardedAdFreezesTheGameAndPaysOnlyWhenWatched) {
     Time::SetTimeScale(0.5f);
     ShowRewarded("Rewarded_coins");
     Pass(4);
-    EXPECT_EQ(Time::TimeScale(), 0);
+    EXPECT_EQ(Time::DeltaTime(), 0);
+    EXPECT_EQ(Time::TimeScale(), 0.5f) << "a window that opens now must save the game's own scale";
     EXPECT_THAT(_results, IsEmpty());
     for (const char* button : {"Link", "Close"})
         ASSERT_TRUE(Testing::Click(*FindObject(button)->GetComponent<Button>()));
-    Settle();
-    EXPECT_EQ(Time::TimeScale(), 0.5f);
+    Pass(1);
+    EXPECT_EQ(Time::DeltaTime(), 0.125f);
     EXPECT_THAT(EventNames("rew_"), ElementsAre("rew_fetch", "rew_loaded", "rew_start", "rew_paid", "rew_shown",
                                                 "rew_clicked", "rew_closed", "rew_fetch", "rew_loaded"));
     EXPECT_EQ(Calls("TrackAdRevenue").at(0)["impressions"].AsInteger(), 1);

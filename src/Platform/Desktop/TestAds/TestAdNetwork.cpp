@@ -1,6 +1,6 @@
 #include "Platform/Desktop/TestAds/TestAdNetwork.h"
 
-#include "Engine/Audio/Audio.h"
+#include "Engine/Core/Interruption.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Engine.h"
 #include "Platform/Desktop/Journal.h"
@@ -118,12 +118,7 @@ Routine TestAdNetwork::Play(AdFormat format, AdInfo ad) {
     _isPlaying = true;
     co_await NextFrame();
 
-    // On a phone the ad is another screen, behind which the game stands still.
-    auto& audio = World::Get<Audio>();
-    const float timeScale = Time::TimeScale();
-    const float volume = audio.MasterVolume();
-    Time::SetTimeScale(0);
-    audio.SetMasterVolume(0);
+    Interruption::SetActive(true);
     events.Displayed.Raise(ad);
     events.RevenuePaid.Raise(ad);
 
@@ -131,8 +126,7 @@ Routine TestAdNetwork::Play(AdFormat format, AdInfo ad) {
     if (view && format == AdFormat::Rewarded) events.RewardReceived.Raise(ad);
     co_await Until([view] { return !view; });
 
-    Time::SetTimeScale(timeScale);
-    audio.SetMasterVolume(volume);
+    Interruption::SetActive(false);
     _isPlaying = false;
     events.Hidden.Raise(ad);
 }
