@@ -14,6 +14,9 @@ namespace {
 constexpr float SLEEP_SPEED = 0.3f;          // m/s
 constexpr float SLEEP_ANGULAR_SPEED = 0.8f;  // rad/s
 
+/// Metres. A thinner body could pass through triangles within a sub-step, so its way is searched ahead.
+constexpr float SAFE_HALF_THICKNESS = 0.35f;
+
 bool IsSolid(const ColliderProxy* collider) { return !collider->IsTrigger(); }
 
 bool operator==(const BodyProxy::Pose& a, const BodyProxy::Pose& b) {
@@ -120,6 +123,9 @@ void BodyProxy::Build() {
         shape.calculateLocalInertia(mass, inertia);
         _body.setCollisionShape(&shape);
         (*firstSolid)->ApplyMaterialTo(_body);
+        const float halfThickness = (*firstSolid)->GetShape().HalfThickness();
+        _body.setCcdMotionThreshold(halfThickness < SAFE_HALF_THICKNESS ? halfThickness / 2 : 0);
+        _body.setCcdSweptSphereRadius(halfThickness / 2);
     }
     if (!_settings.isKinematic && _settings.inertia != Vector3(0)) inertia = ToBullet(_settings.inertia);
 
@@ -138,13 +144,16 @@ void BodyProxy::Build() {
 btCollisionShape& BodyProxy::Assemble(const ColliderProxy& firstSolid) {
     const auto count = std::ranges::count_if(_colliders, IsSolid);
     for (const ColliderProxy* collider : _colliders)
-        if (IsSolid(collider)) _centerOfMass += FromBullet(collider->PoseInBody().getOrigin()) / static_cast<float>(count);
-    if (count == 1 && firstSolid.PoseInBody().getBasis() == btMatrix3x3::getIdentity()) return *firstSolid.GetShape().Get();
+        if (IsSolid(collider))
+            _centerOfMass += FromBullet(collider->PoseInBody().getOrigin()) / static_cast<float>(count);
+    if (count == 1 && firstSolid.PoseInBody().getBasis() == btMatrix3x3::getIdentity())
+        return *firstSolid.GetShape().Get();
 
     _compound = std::make_unique<btCompoundShape>(false);
     const btTransform toMassCenter = ToBullet(-_centerOfMass, Quaternion());
     for (const ColliderProxy* collider : _colliders)
-        if (IsSolid(collider)) _compound->addChildShape(toMassCenter * collider->PoseInBody(), collider->GetShape().Get());
+        if (IsSolid(collider))
+            _compound->addChildShape(toMassCenter * collider->PoseInBody(), collider->GetShape().Get());
     return *_compound;
 }
 

@@ -66,6 +66,8 @@ ShapeRecipe SphereCollider::Recipe() const { return {.kind = Kind::Sphere, .radi
 ShapeRecipe BoxCollider::Recipe() const { return {.kind = Kind::Box, .size = _size}; }
 ShapeRecipe CapsuleCollider::Recipe() const { return {Kind::Capsule, _radius, _height, _axis}; }
 ShapeRecipe CylinderCollider::Recipe() const { return {Kind::Cylinder, _radius, _height, _axis}; }
-ShapeRecipe MeshCollider::Recipe() const { return {.kind = _isConvex ? Kind::Hull : Kind::Triangles, .mesh = _mesh.get()}; }
+ShapeRecipe MeshCollider::Recipe() const {
+    return {.kind = _isConvex ? Kind::Hull : Kind::Triangles, .mesh = _mesh.get()};
+}
 
 }

@@ -18,8 +18,8 @@ enum class Axis { X, Y, Z };
 /// A shape that follows its transform, scale included, while it is enabled. It is part of the nearest `Rigidbody` at or
 /// above its object, and otherwise an immovable part of the world.
 ///
-/// A trigger stops nothing. After each physics step it reports the colliders and triggers that it has begun or ceased to
-/// overlap, to the components of both colliders' objects and of their bodies' objects. Two colliders without a body
+/// A trigger stops nothing. After each physics step it reports the colliders and triggers that it has begun or ceased
+/// to overlap, to the components of both colliders' objects and of their bodies' objects. Two colliders without a body
 /// meet only once one of them moves, and those of one body never do. Being disabled counts as leaving.
 ///
 /// Fields: "center", "isTrigger", "material".

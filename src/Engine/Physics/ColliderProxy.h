@@ -13,8 +13,8 @@ class PhysicsWorld;
 /// A collider's place in the physics world. It is told when its transform moves, and catches up only when the world
 /// next looks, so one that stands still costs nothing.
 ///
-/// It is in the world's search tree but not among the objects that a step goes through. Without a body it is what bodies
-/// collide with; with one it only serves queries and triggers, and the body collides in its stead.
+/// It is in the world's search tree but not among the objects that a step goes through. Without a body it is what
+/// bodies collide with; with one it only serves queries and triggers, and the body collides in its stead.
 class ColliderProxy final : public Object {
 public:
     /// What it has done since triggers were last detected.

@@ -11,7 +11,8 @@ namespace Engine {
 class CollisionMatrix {
 public:
     bool Allows(int layerA, int layerB) const {
-        return layerA < 0 || layerA >= std::ssize(_ignored) || !_ignored[static_cast<std::size_t>(layerA)].Contains(layerB);
+        return layerA < 0 || layerA >= std::ssize(_ignored) ||
+               !_ignored[static_cast<std::size_t>(layerA)].Contains(layerB);
     }
     friend void ReadValue(CollisionMatrix& matrix, const Json& json);
 

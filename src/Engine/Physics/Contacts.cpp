@@ -1,7 +1,6 @@
 #include "Engine/Physics/Contacts.h"
 
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
-#include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <algorithm>
 
@@ -9,6 +8,7 @@ namespace Engine {
 namespace {
 
 constexpr float MIN_FACE_ALIGNMENT = 0.7071f;  // cos 45°; a contact that leans further is with a real edge
+constexpr float PIERCING_DEPTH = 0.02f;        // metres
 
 bool IsTriangle(const btCollisionObjectWrapper& side) {
     return side.getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE;
@@ -24,17 +24,20 @@ void FlattenContact(btManifoldPoint& contact, const btCollisionObjectWrapper& a,
     if (area.fuzzyZero()) return;
 
     btVector3 normal = ground.getWorldTransform().getBasis() * area.normalized();
+    const btTransform& pose = body.getWorldTransform();
+    const btVector3 corner = ground.getWorldTransform() * corners[0];
+    if (normal.dot(pose.getOrigin() - corner) < 0) normal = -normal;
     const float alignment = normal.dot(isGroundB ? contact.m_normalWorldOnB : -contact.m_normalWorldOnB);
-    if (std::abs(alignment) < MIN_FACE_ALIGNMENT) return;
-    if (alignment < 0) normal = -normal;
+    // A thin shape that has cut deep into the surface would be pushed out on the far side.
+    const bool isPiercing = alignment < 0 && contact.m_distance1 < -PIERCING_DEPTH;
+    if (alignment < MIN_FACE_ALIGNMENT && !isPiercing) return;
 
-    // Other shapes keep their points: they need several to lie still.
+    // Shapes with flat sides keep their points: they need several to lie still.
+    const auto& shape = static_cast<const btConvexShape&>(*body.getCollisionShape());
     btVector3& onBody = isGroundB ? contact.m_positionWorldOnA : contact.m_positionWorldOnB;
-    if (body.getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
-        const float radius = static_cast<const btSphereShape*>(body.getCollisionShape())->getRadius();
-        onBody = body.getWorldTransform().getOrigin() - normal * radius;
-    }
-    contact.m_distance1 = normal.dot(onBody - ground.getWorldTransform() * corners[0]);
+    if (isPiercing || shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+        onBody = pose * shape.localGetSupportingVertex(-normal * pose.getBasis());
+    contact.m_distance1 = normal.dot(onBody - corner);
     (isGroundB ? contact.m_positionWorldOnB : contact.m_positionWorldOnA) = onBody - normal * contact.m_distance1;
     contact.m_normalWorldOnB = isGroundB ? normal : -normal;
     contact.m_localPointA = a.getCollisionObject()->getWorldTransform().invXform(contact.m_positionWorldOnA);

@@ -30,8 +30,11 @@ PhysicsWorld& SyncedWorld() {
 class Cast final : public btBroadphaseRayCallback {
 public:
     Cast(Vector3 origin, float radius, Vector3 heading, float length, Filter filter)
-        : _from(ToBullet(origin, Quaternion())), _to(ToBullet(origin + heading * length, Quaternion())), _radius(radius),
-          _length(length), _filter(filter) {
+        : _from(ToBullet(origin, Quaternion())),
+          _to(ToBullet(origin + heading * length, Quaternion())),
+          _radius(radius),
+          _length(length),
+          _filter(filter) {
         for (int axis = 0; axis < 3; ++axis) {
             m_rayDirectionInverse[axis] = heading[axis] == 0 ? BT_LARGE_FLOAT : 1 / heading[axis];
             m_signs[axis] = heading[axis] < 0;
@@ -63,13 +66,16 @@ private:
         btCollisionWorld::ClosestConvexResultCallback result(_from.getOrigin(), _to.getOrigin());
         btCollisionWorld::objectQuerySingle(&sphere, _from, _to, &collider.Bullet(), collider.GetShape().Get(),
                                             collider.Pose(), result, 0);
-        if (result.hasHit()) Offer(collider, result.m_closestHitFraction, result.m_hitPointWorld, result.m_hitNormalWorld);
+        if (result.hasHit())
+            Offer(collider, result.m_closestHitFraction, result.m_hitPointWorld, result.m_hitNormalWorld);
     }
 
     void ShootRay(ColliderProxy& collider) {
         btCollisionWorld::ClosestRayResultCallback result(_from.getOrigin(), _to.getOrigin());
-        btCollisionWorld::rayTestSingle(_from, _to, &collider.Bullet(), collider.GetShape().Get(), collider.Pose(), result);
-        if (result.hasHit()) Offer(collider, result.m_closestHitFraction, result.m_hitPointWorld, result.m_hitNormalWorld);
+        btCollisionWorld::rayTestSingle(_from, _to, &collider.Bullet(), collider.GetShape().Get(), collider.Pose(),
+                                        result);
+        if (result.hasHit())
+            Offer(collider, result.m_closestHitFraction, result.m_hitPointWorld, result.m_hitNormalWorld);
     }
 
     /// Exact, where the library's search is off by centimetres on a box as large as a floor.
@@ -118,14 +124,16 @@ std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDi
     return SphereCast(origin, 0, direction, maxDistance, layers, triggers);
 }
 
-std::optional<RaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, LayerMask layers,
-                                     QueryTriggers triggers) {
+std::optional<RaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                     LayerMask layers, QueryTriggers triggers) {
     const Vector3 heading = Normalized(direction);
     if (!IsFinite(origin + heading * radius) || heading == Vector3(0) || !(maxDistance > 0)) return std::nullopt;
-    return Cast(origin, std::max(radius, 0.0f), heading, std::min(maxDistance, MAX_CAST_DISTANCE), {layers, triggers}).Run();
+    return Cast(origin, std::max(radius, 0.0f), heading, std::min(maxDistance, MAX_CAST_DISTANCE), {layers, triggers})
+        .Run();
 }
 
-int OverlapSphere(Vector3 center, float radius, std::span<Ref<Collider>> results, LayerMask layers, QueryTriggers triggers) {
+int OverlapSphere(Vector3 center, float radius, std::span<Ref<Collider>> results, LayerMask layers,
+                  QueryTriggers triggers) {
     if (!IsFinite(center + radius) || radius < 0) return 0;
     const Filter filter{layers, triggers};
     const btSphereShape sphere(radius);

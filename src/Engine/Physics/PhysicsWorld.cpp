@@ -63,6 +63,7 @@ struct PhysicsWorld::Simulation {
     explicit Simulation(const CollisionMatrix& matrix) : filter(matrix) {
         tree.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         dynamics.setForceUpdateAllAabbs(false);
+        dynamics.getDispatchInfo().m_allowedCcdPenetration = 0.002f;  // the default is more than a thin body has
     }
 
     LayerFilter filter;

@@ -56,19 +56,19 @@ Shape::Shape(const ShapeRecipe& recipe, Vector3 scale) {
     using enum ShapeRecipe::Kind;
     const bool hasTriangles = recipe.mesh && recipe.mesh->TriangleCount() > 0;
     switch (recipe.kind) {
-    case Sphere:
-        _halfThickness = std::max(recipe.radius * Largest(glm::abs(scale)), MIN_EXTENT);
-        _shape = std::make_unique<btSphereShape>(_halfThickness);
-        break;
-    case Box: MakeBox(glm::max(glm::abs(recipe.size * scale) / 2.0f, MIN_EXTENT)); break;
-    case Capsule:
-    case Cylinder: MakeAxial(recipe, glm::abs(scale)); break;
-    case Hull:
-        if (hasTriangles) MakeHull(*recipe.mesh, scale);
-        break;
-    case Triangles:
-        if (hasTriangles) MakeTriangles(*recipe.mesh, scale);
-        break;
+        case Sphere:
+            _halfThickness = std::max(recipe.radius * Largest(glm::abs(scale)), MIN_EXTENT);
+            _shape = std::make_unique<btSphereShape>(_halfThickness);
+            break;
+        case Box: MakeBox(glm::max(glm::abs(recipe.size * scale) / 2.0f, MIN_EXTENT)); break;
+        case Capsule:
+        case Cylinder: MakeAxial(recipe, glm::abs(scale)); break;
+        case Hull:
+            if (hasTriangles) MakeHull(*recipe.mesh, scale);
+            break;
+        case Triangles:
+            if (hasTriangles) MakeTriangles(*recipe.mesh, scale);
+            break;
     }
 }
 

@@ -136,7 +136,8 @@ void Triggers::Examine(ColliderProxy& mover, ColliderProxy& other) {
 
 void Triggers::Report() {
     for (const Pair& pair : _previousPairs)
-        if (pair.first && pair.second && !Holds(_pairs, pair)) TellBoth(*pair.first, *pair.second, &Component::OnTriggerExit);
+        if (pair.first && pair.second && !Holds(_pairs, pair))
+            TellBoth(*pair.first, *pair.second, &Component::OnTriggerExit);
 
     for (Pair& pair : _pairs) {
         if (pair.isReported || !pair.IsIntact()) continue;  // an earlier listener may have disabled one

@@ -19,7 +19,8 @@ struct Arc {
     }
     Vector3 Derivative(float u) const {
         const float v = 1 - u;
-        return 3 * v * v * (startHandle - start) + 6 * v * u * (endHandle - startHandle) + 3 * u * u * (end - endHandle);
+        return 3 * v * v * (startHandle - start) + 6 * v * u * (endHandle - startHandle) +
+               3 * u * u * (end - endHandle);
     }
     Vector3 Heading(float u) const {
         const Vector3 heading = Normalized(Derivative(u));
@@ -119,7 +120,8 @@ SplineSample Spline::Evaluate(float t) const {
     const auto next = std::upper_bound(lengths.begin() + 1, lengths.end() - 1, length);
     const auto step = static_cast<std::size_t>(next - lengths.begin() - 1);
     const Arc& arc = _baked->arcs[step / STEPS_PER_ARC];
-    const float u = (static_cast<float>(step % STEPS_PER_ARC) + InverseLerp(lengths[step], *next, length)) / STEPS_PER_ARC;
+    const float u =
+        (static_cast<float>(step % STEPS_PER_ARC) + InverseLerp(lengths[step], *next, length)) / STEPS_PER_ARC;
 
     const Vector3 tangent = arc.Heading(u);
     const Vector3 level = Normalized(ProjectOnPlane(UP, tangent));

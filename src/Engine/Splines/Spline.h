@@ -14,7 +14,8 @@ struct SplineKnot {
     Vector3 position{};
     /// The heading here, of any length. Without it the curve passes smoothly between its neighbours.
     std::optional<Vector3> direction{};
-    /// The Bézier handle ahead, relative to the position and mirrored behind; zero makes a corner. Overrides `direction`.
+    /// The Bézier handle ahead, relative to the position and mirrored behind; zero makes a corner. Overrides
+    /// `direction`.
     std::optional<Vector3> tangent{};
     float roll = 0;  // degrees of banking; positive lowers the right side
 

@@ -52,13 +52,13 @@ private:
     Ref<SplineContainer> _container;  // without one, the nearest at or above this object
     int _splineIndex = 0;
     std::vector<Item> _items;
-    float _spacing = 10;      // metres
-    int _count = 0;           // above 0: this many on each side, in place of the spacing
-    Vector2 _range{0, 1};     // of t; it is cut into equal stretches, with a place in the middle of each
-    float _jitter = 0;        // 0 to 1: how much of its stretch a place may stray over
-    Vector2 _side{0};         // metres to the right
-    Vector2 _up{0};           // metres above the spline, or the ground
-    Vector2 _yaw{0};          // degrees from the spline's heading
+    float _spacing = 10;   // metres
+    int _count = 0;        // above 0: this many on each side, in place of the spacing
+    Vector2 _range{0, 1};  // of t; it is cut into equal stretches, with a place in the middle of each
+    float _jitter = 0;     // 0 to 1: how much of its stretch a place may stray over
+    Vector2 _side{0};      // metres to the right
+    Vector2 _up{0};        // metres above the spline, or the ground
+    Vector2 _yaw{0};       // degrees from the spline's heading
     Vector2 _scale{1};
     int _seed = 0;
     bool _mirrored = false;      // as many again on the other side, with the opposite yaw

@@ -7,8 +7,8 @@
 
 namespace Tolvane2::SplinesGeneration {
 
-/// A slab in the outline of the closed spline that its object's `SplineSampler` reads: a flat top at height 0, and walls
-/// down from there. They face outwards when the spline runs clockwise, seen from above.
+/// A slab in the outline of the closed spline that its object's `SplineSampler` reads: a flat top at height 0, and
+/// walls down from there. They face outwards when the spline runs clockwise, seen from above.
 class SplinePedestal final : public SplineMesh {
 public:
     static constexpr float MIN_AVIABLE_DISTANCE = 0.3f;
