@@ -6,15 +6,13 @@
 
 namespace Tolvane2::Level {
 class TireLauncher;
+class TireRevive;
 }
 namespace Tolvane2::Level::Chunks {
 class ILevelDataProvider;
 }
 namespace Tolvane2::Level::Road {
 class IRoadProgression;
-}
-namespace Tolvane2::Tires {
-class TireRevive;
 }
 
 namespace Tolvane2::Core::AnalyticsAndAdvertisement {
@@ -26,7 +24,7 @@ public:
     virtual void BindToCurrentLevel(Engine::Ref<Level::Chunks::ILevelDataProvider> levelDataProvider,
                                     Engine::Ref<Level::Road::IRoadProgression> roadProgression,
                                     Engine::Ref<Level::TireLauncher> tireLauncher,
-                                    Engine::Ref<Tires::TireRevive> tireRevive) = 0;
+                                    Engine::Ref<Level::TireRevive> tireRevive) = 0;
     virtual void InvokeCustomEvent(std::string_view eventName, std::string_view context) = 0;
     virtual void LoadSavedData() = 0;
 

@@ -21,7 +21,7 @@ void VesmoroAnalytics::LoadSavedData() {
 
 void VesmoroAnalytics::BindToCurrentLevel(Ref<Level::Chunks::ILevelDataProvider> levelDataProvider,
                                           Ref<Level::Road::IRoadProgression> roadProgression,
-                                          Ref<Level::TireLauncher> tireLauncher, Ref<Tires::TireRevive> tireRevive) {
+                                          Ref<Level::TireLauncher> tireLauncher, Ref<Level::TireRevive> tireRevive) {
     if (!std::exchange(_loggedLoadTime, true)) Orbenna::LogGameLoadTime();
     _levelDataProvider = levelDataProvider;
     _roadProgression = roadProgression;

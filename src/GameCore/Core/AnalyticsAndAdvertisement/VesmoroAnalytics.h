@@ -23,7 +23,7 @@ public:
     void BindToCurrentLevel(Engine::Ref<Level::Chunks::ILevelDataProvider> levelDataProvider,
                             Engine::Ref<Level::Road::IRoadProgression> roadProgression,
                             Engine::Ref<Level::TireLauncher> tireLauncher,
-                            Engine::Ref<Tires::TireRevive> tireRevive) override;
+                            Engine::Ref<Level::TireRevive> tireRevive) override;
     void InvokeCustomEvent(std::string_view eventName, std::string_view context) override;
     void LoadSavedData() override;
 
@@ -32,7 +32,7 @@ private:
     Engine::Ref<Level::Chunks::ILevelDataProvider> _levelDataProvider;
     Engine::Ref<Level::Road::IRoadProgression> _roadProgression;
     Engine::Ref<Level::TireLauncher> _tireLauncher;
-    Engine::Ref<Tires::TireRevive> _tireRevive;
+    Engine::Ref<Level::TireRevive> _tireRevive;
     bool _loggedLoadTime = false;
     int _currentLevel = START_LEVEL_INDEX;
     bool _startLevelInvoked = false;

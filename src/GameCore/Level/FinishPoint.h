@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+
+namespace Engine {
+class VirtualCamera;
+}
+namespace Tolvane2::Audio {
+class SoundData;
+}
+
+namespace Tolvane2::Level {
+
+/// The trigger on the last road piece that finishes the tire which enters it.
+class FinishPoint final : public Engine::Component {
+public:
+    Engine::Ref<Engine::VirtualCamera> FinishCamera() const { return _finishCamera; }
+
+private:
+    void Describe(Engine::Fields& field) override;
+    void OnTriggerEnter(Engine::Collider& other) override;
+
+    Engine::Ref<Audio::SoundData> _soundToPlay;
+    Engine::Ref<Engine::VirtualCamera> _finishCamera;
+};
+
+}
