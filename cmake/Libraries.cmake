@@ -8,7 +8,7 @@ target_link_libraries(Common INTERFACE fmt pthread)
 # What only the engine and the platform may include. Compiler flags other than include folders are left out: they would
 # not match the precompiled header.
 pkg_check_modules(LIBRARIES REQUIRED
-  bullet egl freetype2 glesv2 gstreamer-app-1.0 gstreamer-video-1.0 libcurl openal pangocairo sdl2 sndfile stb)
+  bullet egl freetype2 glesv2 gstreamer-app-1.0 gstreamer-video-1.0 imgui libcurl openal pangocairo sdl2 sndfile stb)
 add_library(EngineLibraries INTERFACE)
 target_include_directories(EngineLibraries SYSTEM INTERFACE ${LIBRARIES_INCLUDE_DIRS})
 target_link_libraries(EngineLibraries INTERFACE ${LIBRARIES_LIBRARIES} tinygltf)

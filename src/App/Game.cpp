@@ -6,8 +6,10 @@
 #include "Engine/Core/Files.h"
 #include "Engine/Data/TypeRegistry.h"
 #include "Engine/EngineTypes.h"
+#include "Engine/UI/DebugConsole.h"
 #include "GameCore/GameTypes.h"
 #include "GameInfrastructure/InfrastructureTypes.h"
+#include "GameModules/DevTools/FpsCounter.h"
 #include "GameModules/ModuleTypes.h"
 #include "GameModules/UI/SafeArea/SafeArea.h"
 #include "Orbenna/OrbennaConfig.h"
@@ -75,12 +77,14 @@ Game::Game(const GameOptions& options) : _world(SettingsFor(options)) {
 
 void Game::Start() {
     const std::vector<Action> beforeFirstScene{
+        LogHistory::StartRecording,
         OrbennaSpace::OrbennaConfig::init,
         Kestrune::SafeArea::SafeArea::Refresh,
     };
     const std::vector<Action> afterFirstScene{
         Kestrune::OrbennaExternals::CrossPromoAds::CrossPromoAds::Initialize,
         Kestrune::OrbennaExternals::CrossPromoAds::WebViewPlayer::Initialize,
+        Kestrune::DeveloperUtilities::FpsCounterActivator::Initialize,
     };
     _world.Start(beforeFirstScene, afterFirstScene);
 }

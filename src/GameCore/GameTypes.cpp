@@ -10,6 +10,7 @@
 #include "GameCore/Utility/ChangePickUpsToSpawnPoints.h"
 #include "GameCore/UI/Displayers/AnimatedDisplayers.h"
 #include "GameCore/Core/AnalyticsAndAdvertisement/AdsInstaller.h"
+#include "GameCore/UI/HoldButton.h"
 
 namespace Tolvane2 {
 
@@ -25,6 +26,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<Displayer::RectTransformSizeDisplayer, Displayer::CanvasGroupDisplayer, Displayer::SpriteDisplayer>();
     types.Add<Core::AnalyticsAndAdvertisement::AdsInstaller, Core::AnalyticsAndAdvertisement::VesmoroRemote>();
     types.AddInjected<Core::AnalyticsAndAdvertisement::VesmoroAds, Core::AnalyticsAndAdvertisement::VesmoroAnalytics>();
+    types.Add<Fenwarrow::UI::CharacterUI::HoldButton>();
 }
 
 }

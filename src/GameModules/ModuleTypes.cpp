@@ -16,6 +16,8 @@
 #include "GameModules/Core/Input/InputServices.h"
 #include "GameModules/Core/Pooling/PoolService.h"
 #include "GameModules/UI/PopUpService/PopUpService.h"
+#include "GameModules/UI/PopUpText/PopUpTextService.h"
+#include "GameModules/DevTools/DevToolsTypes.h"
 
 namespace Kestrune {
 
@@ -42,6 +44,9 @@ void RegisterModuleTypes(Engine::TypeRegistry& types) {
     types.AddInjected<Pooling::PoolService>();
     types.Add<Modules::UI::PopUpService::PopUpServiceInstaller>();
     types.AddInjected<Modules::UI::PopUpService::PopUp>();
+    types.Add<Modules::PopUpText::PopUpText, Modules::PopUpText::PopUpTextService>();
+    types.Add<Modules::PopUpText::PopUpTextInstaller>();
+    DeveloperUtilities::RegisterDevToolsTypes(types);
 }
 
 }

@@ -87,8 +87,9 @@ void Graphics::Draw() {
     const glm::ivec2 screenSize = World::Get<Screen>().Size();
     const bool smoothsEdges = _smoothsEdges.value_or(QUALITIES[_qualityLevel].smoothsEdges && !_device->IsSoftware());
     // In software, stretching the picture costs more than a slightly smaller one saves.
-    const bool isWorthScaling = !_cameras.empty() && (!_device->IsSoftware() || _renderScale < 0.7f);
-    _device->BeginFrame(screenSize, isWorthScaling ? _renderScale : 1, smoothsEdges);
+    const float scale = std::max(_renderScale * _densityFactor, 0.1f);
+    const bool isWorthScaling = !_cameras.empty() && (!_device->IsSoftware() || scale < 0.7f);
+    _device->BeginFrame(screenSize, isWorthScaling ? scale : 1, smoothsEdges);
     if (_cameras.empty()) _device->Clear(BLACK);
     for (const Camera* camera : _cameras) DrawCamera(*camera, camera == _cameras.front());
 

@@ -49,6 +49,8 @@ public:
     /// The 3D picture's size as a share of the screen's, 0.1 to 1.
     float RenderScale() const { return _renderScale; }
     void SetRenderScale(float scale) { _renderScale = std::max(Clamp01(scale), 0.1f); }
+    /// Multiplies the render scale, to try out a screen of lower density.
+    void SetDensityFactor(float factor) { _densityFactor = Clamp01(factor); }
     /// Overrules the quality level, which never smooths edges without a graphics card: there it doubles a frame's cost.
     void SetSmoothsEdges(bool smoothsEdges) { _smoothsEdges = smoothsEdges; }
     DrawCounts Counts() const { return _counts; }
@@ -93,6 +95,7 @@ private:
     DrawCounts _counts;
     int _qualityLevel = HIGHEST_QUALITY;
     float _renderScale = 1;
+    float _densityFactor = 1;
     std::optional<bool> _smoothsEdges;
     bool _drawsEveryFrame = true;
 };

@@ -18,6 +18,8 @@ public:
     /// How large one unit of the graphic is on the screen.
     float PixelsPerUnit() const { return _pixelsPerUnit; }
     void SetBlend(BlendMode blend) { _style.blend = blend; }
+    /// Cuts what follows to these pixels of the screen, in place of any mask.
+    void SetClip(Rect screenRect) { _style.clip = screenRect; }
 
     /// `part` of the picture, which as a whole runs from (0, 0) to (1, 1), stretched over `rect`.
     void DrawRect(Rect rect, const TextureRegion& picture, Color color, Rect part = {{0, 0}, {1, 1}});

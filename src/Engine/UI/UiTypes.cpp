@@ -5,6 +5,7 @@
 #include "Engine/UI/Joystick.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Ui.h"
+#include "Engine/UI/DebugConsole.h"
 
 namespace Engine {
 
@@ -13,6 +14,7 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Add<Image, RawImage, Text>();
     types.Add<Button, Toggle, Slider, InputField, Joystick>();
     types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, LayoutElement>();
+    types.Add<DebugConsole>();
 }
 
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Kestrune::DeveloperUtilities {
+
+void RegisterDevToolsTypes(Engine::TypeRegistry& types);
+
+}
