@@ -11,6 +11,8 @@
 #include "GameCore/UI/Displayers/AnimatedDisplayers.h"
 #include "GameCore/Core/AnalyticsAndAdvertisement/AdsInstaller.h"
 #include "GameCore/UI/HoldButton.h"
+#include "GameCore/Dialogs/DialogData.h"
+#include "GameCore/UI/SpeechBubbles/SpeechBubblesCreatorPooled.h"
 
 namespace Tolvane2 {
 
@@ -27,6 +29,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<Core::AnalyticsAndAdvertisement::AdsInstaller, Core::AnalyticsAndAdvertisement::VesmoroRemote>();
     types.AddInjected<Core::AnalyticsAndAdvertisement::VesmoroAds, Core::AnalyticsAndAdvertisement::VesmoroAnalytics>();
     types.Add<Fenwarrow::UI::CharacterUI::HoldButton>();
+    types.Add<Dialogs::DialogData, Dialogs::DialogVisualsData, UI::SpeechBubbles::SpeechBubble>();
+    types.AddInjected<UI::SpeechBubbles::SpeechBubblesCreatorPooled>();
 }
 
 }

@@ -4,7 +4,6 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "GameCore/Audio/FadingAudioSource.h"
-#include "GameCore/Camera/ICameraController.h"
 #include "GameCore/Dialogs/DialogData.h"
 #include "GameCore/UI/Displayers/BaseDisplayer.h"
 
@@ -88,8 +87,7 @@ void SpeechBubble::OnLateUpdate() {
 
 void SpeechBubble::FollowTarget() {
     if (!_moveWithTarget) return;
-    GetTransform().SetPositionAndRotation(_moveWithTarget->Position() + _offset + _additionalOffset,
-                                          _cameraController->CameraRotation());
+    GetTransform().SetPosition(_moveWithTarget->Position() + _offset + _additionalOffset);
 }
 
 }
