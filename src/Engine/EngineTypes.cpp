@@ -11,6 +11,7 @@
 #include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Splines/SplineContainer.h"
 #include "Engine/Splines/SplineInstantiate.h"
+#include "Engine/Splines/SplineLayout.h"
 #include "Engine/Tween/TweenAnimation.h"
 #include "Engine/UI/UiTypes.h"
 #include "Engine/Video/VideoPlayer.h"
@@ -24,7 +25,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterRenderTypes(types);
     RegisterPhysicsTypes(types);
     types.Add<SplineContainer>();
-    types.Add<SplineInstantiate>();
+    types.Add<SplineInstantiate, SplineClearing, SplineLayout>();
     types.Add<TweenAnimation>();
     RegisterUiTypes(types);
     types.Add<VideoPlayer>();

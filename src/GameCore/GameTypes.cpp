@@ -6,6 +6,7 @@
 #include "GameCore/Audio/PitchingAudioSource.h"
 #include "GameCore/VFX/InstancedParticleSystem.h"
 #include "GameCore/VFX/InstancedParticlesPlayer.h"
+#include "GameCore/Level/Road/RoadTypes.h"
 #include "GameCore/Utility/Rotators.h"
 #include "GameCore/Utility/ChangePickUpsToSpawnPoints.h"
 #include "GameCore/UI/Displayers/AnimatedDisplayers.h"
@@ -21,6 +22,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<Audio::DynamicAudioSources::FadingAudioSource, Audio::DynamicAudioSources::PitchingAudioSource>();
     types.Add<VFX::GameParticlesData, VFX::InstancedParticlesPlayer>();
     types.AddInjected<VFX::InstancedParticleSystem>();
+    Level::Road::RegisterRoadTypes(types);
     types.Add<SinRotation, RotateByX>();
     types.Add<Utilities::ChangePickUpsToSpawnPoints>();
     types.Add<Displayer::SimpleDisplayer, Displayer::ComplexDisplayer, Displayer::AnchoredPositionDisplayer>();

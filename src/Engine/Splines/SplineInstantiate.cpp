@@ -15,6 +15,12 @@ float Draw(Vector2 range, RandomGenerator& random) { return random.Range(range.x
 
 }
 
+void SplineClearing::Describe(Fields& field) { field("radius", _radius); }
+
+bool SplineClearing::Contains(Vector3 position) const {
+    return glm::length(ProjectOnPlane(position - GetTransform().Position(), UP)) < _radius;
+}
+
 void SplineInstantiate::Item::Describe(Fields& field) {
     field("prefab", prefab);
     prop.Describe(field);
@@ -25,6 +31,7 @@ void SplineInstantiate::Item::Describe(Fields& field) {
 void SplineInstantiate::Describe(Fields& field) {
     field("container", _container);
     field("splineIndex", _splineIndex);
+    field("everySpline", _everySpline);
     field("items", _items);
     field("spacing", _spacing);
     field("count", _count);
@@ -38,6 +45,8 @@ void SplineInstantiate::Describe(Fields& field) {
     field("mirrored", _mirrored);
     field("ground", _ground);
     field("alignToSlope", _alignToSlope);
+    field("sideAlongX", _sideAlongX);
+    field("avoidsClearings", _avoidsClearings);
     if (!field.IsFilling()) return;
     if (!(_spacing > 0)) throw DataError("the spacing must be above 0");
     for (const Item& item : _items)
@@ -61,21 +70,42 @@ void SplineInstantiate::Regenerate() {
     const Matrix4 toHolder = glm::inverse(holder.LocalToWorld());
 
     RandomGenerator random(static_cast<std::uint64_t>(_seed));
-    for (int side = 0; side < (_mirrored ? 2 : 1); ++side) {
-        for (const float t : Stations(*container, random)) {
-            const std::size_t index = PickItem(random);
-            const std::optional<Spot> spot = SpotBeside(container->Evaluate(_splineIndex, t), side == 1, random);
-            if (!spot) continue;
-            const Item& item = _items[index];
-            const Vector3 scale(spot->scale * item.scale);
-            if (item.prefab) {
-                Transform& copy = Instantiate(item.prefab, spot->position, spot->rotation, holder)->GetTransform();
-                copy.SetLocalScale(copy.LocalScale() * scale);
-            } else {
-                props.Add(kinds[index], toHolder * Compose(spot->position, spot->rotation, scale));
-            }
+    const std::vector<Ref<SplineClearing>> clearings = Clearings();
+    for (const Spot& spot : Spots(*container, random)) {
+        const std::size_t index = PickItem(random);
+        if (std::ranges::any_of(clearings, [&](const auto& clearing) { return clearing->Contains(spot.position); }))
+            continue;
+
+        const Item& item = _items[index];
+        const Vector3 scale(spot.scale * item.scale);
+        if (item.prefab) {
+            Transform& copy = Instantiate(item.prefab, spot.position, spot.rotation, holder)->GetTransform();
+            copy.SetLocalScale(copy.LocalScale() * scale);
+        } else {
+            props.Add(kinds[index], toHolder * Compose(spot.position, spot.rotation, scale));
         }
     }
+}
+
+std::vector<Ref<SplineClearing>> SplineInstantiate::Clearings() const {
+    if (!_avoidsClearings) return {};
+    const Transform* outermost = &GetTransform();
+    for (const Transform* above = outermost; above; above = above->Parent())
+        if (above->GetComponent<SplineContainer>()) outermost = above;
+    return outermost->GetComponentsInChildren<SplineClearing>();
+}
+
+std::vector<SplineInstantiate::Spot> SplineInstantiate::Spots(const SplineContainer& container,
+                                                              RandomGenerator& random) const {
+    std::vector<Spot> spots;
+    for (int spline = 0; spline < std::ssize(container.Splines()); ++spline) {
+        if (!_everySpline && spline != _splineIndex) continue;
+        for (int side = 0; side < (_mirrored ? 2 : 1); ++side)
+            for (const float t : Stations(container.CalculateLength(spline), random))
+                if (const auto spot = SpotBeside(container.Evaluate(spline, t), side == 1, random))
+                    spots.push_back(*spot);
+    }
+    return spots;
 }
 
 Transform& SplineInstantiate::ReplaceHolder() {
@@ -86,8 +116,8 @@ Transform& SplineInstantiate::ReplaceHolder() {
     return _placed->GetTransform();
 }
 
-std::vector<float> SplineInstantiate::Stations(const SplineContainer& container, RandomGenerator& random) const {
-    const float length = container.CalculateLength(_splineIndex) * std::abs(_range.y - _range.x);
+std::vector<float> SplineInstantiate::Stations(float splineLength, RandomGenerator& random) const {
+    const float length = splineLength * std::abs(_range.y - _range.x);
     const int count = Clamp(_count > 0 ? _count : RoundToInt(length / _spacing), 1, MAX_STATIONS);
     std::vector<float> stations;
     for (int i = 0; i < count; ++i) {
@@ -100,7 +130,9 @@ std::vector<float> SplineInstantiate::Stations(const SplineContainer& container,
 std::optional<SplineInstantiate::Spot> SplineInstantiate::SpotBeside(const SplineSample& sample, bool isMirrored,
                                                                      RandomGenerator& random) const {
     const float sign = isMirrored ? -1 : 1;
-    Vector3 position = sample.position + sample.Right() * (sign * Draw(_side, random));
+    const Vector3 axis = GetTransform().Right();
+    const Vector3 right = !_sideAlongX ? sample.Right() : glm::dot(sample.Right(), axis) < 0 ? -axis : axis;
+    Vector3 position = sample.position + right * (sign * Draw(_side, random));
     const float height = Draw(_up, random);
     const float yaw = sign * Draw(_yaw, random);
     const float scale = Draw(_scale, random);

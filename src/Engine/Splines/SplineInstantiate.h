@@ -12,6 +12,18 @@ namespace Engine {
 class SplineContainer;
 struct SplineSample;
 
+/// Keeps scattered things away from its object: those of every `SplineInstantiate` that "avoidsClearings" under the
+/// same outermost spline container. Field: "radius", in metres.
+class SplineClearing final : public EngineComponent {
+public:
+    bool Contains(Vector3 position) const;
+
+private:
+    void Describe(Fields& field) override;
+
+    float _radius = 10;
+};
+
 /// Places things along a spline, the same way in every run: when it starts, unless `Regenerate` was called before.
 /// They go under a child of its own, and move with it.
 ///
@@ -44,13 +56,16 @@ private:
     void OnStart() override;
 
     Transform& ReplaceHolder();
-    std::vector<float> Stations(const SplineContainer& container, RandomGenerator& random) const;
+    std::vector<Ref<SplineClearing>> Clearings() const;
+    std::vector<Spot> Spots(const SplineContainer& container, RandomGenerator& random) const;
+    std::vector<float> Stations(float splineLength, RandomGenerator& random) const;
     std::optional<Spot> SpotBeside(const SplineSample& sample, bool isMirrored, RandomGenerator& random) const;
     std::size_t PickItem(RandomGenerator& random) const;
 
     // The fields, named without the underscore. Each pair is a range from which every place draws.
     Ref<SplineContainer> _container;  // without one, the nearest at or above this object
     int _splineIndex = 0;
+    bool _everySpline = false;  // in place of the index
     std::vector<Item> _items;
     float _spacing = 10;   // metres
     int _count = 0;        // above 0: this many on each side, in place of the spacing
@@ -64,6 +79,8 @@ private:
     bool _mirrored = false;      // as many again on the other side, with the opposite yaw
     LayerMask _ground;           // places drop onto these layers, and are left out where there is none of them
     bool _alignToSlope = false;  // otherwise upright
+    bool _sideAlongX = false;    // this object's X, not square to the spline: far places then do not crowd in bends
+    bool _avoidsClearings = false;
 
     Ref<SceneObject> _placed;
 };

@@ -21,6 +21,10 @@ public:
     void SetSmoothMesh(bool isSmooth) { _smoothMesh = isSmooth; }
 
     Engine::Ref<SplineSampler> GetSplineSampler() const;
+    /// The points of the edges as of the last rebuild, spline after spline.
+    std::span<const Engine::Vector3> LeftEdge() const { return m_vertsP1; }
+    std::span<const Engine::Vector3> RightEdge() const { return m_vertsP2; }
+
     void RebuildMesh() override;
 
 private:
