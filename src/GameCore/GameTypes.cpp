@@ -4,6 +4,7 @@
 #include "GameCore/Audio/FadingAudioSource.h"
 #include "GameCore/Audio/GlobalAudioPlayer.h"
 #include "GameCore/Audio/PitchingAudioSource.h"
+#include "GameCore/Tire/TireTypes.h"
 #include "GameCore/VFX/InstancedParticleSystem.h"
 #include "GameCore/VFX/InstancedParticlesPlayer.h"
 #include "GameCore/Level/Road/RoadTypes.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.AddInjected<VFX::InstancedParticleSystem>();
     Level::Road::RegisterRoadTypes(types);
     types.Add<SinRotation, RotateByX>();
+    Tires::RegisterTireTypes(types);
     types.Add<Utilities::ChangePickUpsToSpawnPoints>();
     types.Add<Displayer::SimpleDisplayer, Displayer::ComplexDisplayer, Displayer::AnchoredPositionDisplayer>();
     types.Add<Displayer::PositionDisplayer, Displayer::ScaleDisplayer, Displayer::RotationDisplayer>();

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Tolvane2::Tires {
+
+/// The tire, its services and the cameras that follow it.
+void RegisterTireTypes(Engine::TypeRegistry& types);
+
+}
