@@ -9,6 +9,7 @@
 #include "GameCore/VFX/InstancedParticlesPlayer.h"
 #include "GameCore/Level/Road/RoadTypes.h"
 #include "GameCore/Utility/Rotators.h"
+#include "GameCore/UI/HudTypes.h"
 #include "GameCore/Utility/ChangePickUpsToSpawnPoints.h"
 #include "GameCore/UI/Displayers/AnimatedDisplayers.h"
 #include "GameCore/Core/AnalyticsAndAdvertisement/AdsInstaller.h"
@@ -26,6 +27,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Level::Road::RegisterRoadTypes(types);
     types.Add<SinRotation, RotateByX>();
     Tires::RegisterTireTypes(types);
+    UI::RegisterHudTypes(types);
     types.Add<Utilities::ChangePickUpsToSpawnPoints>();
     types.Add<Displayer::SimpleDisplayer, Displayer::ComplexDisplayer, Displayer::AnchoredPositionDisplayer>();
     types.Add<Displayer::PositionDisplayer, Displayer::ScaleDisplayer, Displayer::RotationDisplayer>();

@@ -11,6 +11,7 @@
 #include "GameModules/Gameplay/GameResourcesService/GameResourcesConfig.h"
 #include "GameModules/Optimization/AdaptivePerformanceService.h"
 #include "GameModules/UI/SafeArea/SafeArea.h"
+#include "GameModules/UI/CoinsUI.h"
 #include "GameModules/Core/Haptic/HapticService.h"
 #include "GameModules/Core/AssetProvider/AssetProvider.h"
 #include "GameModules/Core/Input/InputServices.h"
@@ -37,6 +38,7 @@ void RegisterModuleTypes(Engine::TypeRegistry& types) {
     types.AddInjected<Modules::AdaptivePerformance::AdaptivePerformanceService>();
     types.Add<Modules::AdaptivePerformance::AdaptivePerformanceInstaller>();
     types.Add<SafeArea::SafeAreaLayout, SafeArea::SafeAreaVisualizer>();
+    types.AddInjected<UI::CoinsUI>();
     types.Add<Modules::Core::Haptic::HapticInstaller>();
     types.Add<Modules::Core::AssetProvider::AssetProviderInstaller>();
     types.Add<Core::Input::InputInstaller>();

@@ -19,6 +19,11 @@ void TweenAnimation::Describe(Fields& field) {
     field("elasticity", _elasticity);
     field("isRealTime", _isRealTime);
     field("autoPlay", _autoPlay);
+    field("restartsOnEnable", _restartsOnEnable);
+}
+
+void TweenAnimation::OnEnable() {
+    if (_restartsOnEnable) Restart();
 }
 
 void TweenAnimation::OnStart() {

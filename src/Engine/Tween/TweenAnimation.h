@@ -23,6 +23,7 @@ public:
 
 private:
     void Describe(Fields& field) override;
+    void OnEnable() override;
     void OnStart() override;
     void OnDestroy() override { _tween.Kill(); }
     Tween MakeTween(Transform& target) const;
@@ -42,6 +43,7 @@ private:
     float _elasticity = 1;
     bool _isRealTime = false;
     bool _autoPlay = true;
+    bool _restartsOnEnable = false;  // an entrance: it plays whenever its object appears
     Tween _tween;
 };
 

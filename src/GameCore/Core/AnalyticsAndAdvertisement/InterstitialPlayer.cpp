@@ -1,5 +1,6 @@
 #include "GameCore/Core/AnalyticsAndAdvertisement/InterstitialPlayer.h"
 
+#include "GameCore/UI/Indicators/InterstitialTimerDisplay.h"
 #include "GameModules/Core/LevelsService/LevelsService.h"
 #include "Orbenna/Orbenna.h"
 
@@ -23,6 +24,7 @@ void InterstitialPlayer::Initialize() {
 void InterstitialPlayer::Update(float deltaTime) {
     if (!_isShowingTimer || _isChangingScene) return;
     _delayTimer.Update(deltaTime);
+    if (_interstitialTimerDisplay) _interstitialTimerDisplay->SetTimeLeft(_delayTimer.TimeLeft(), _timeBeforeShowAd);
 }
 
 void InterstitialPlayer::SetTimerDisplay(Ref<UI::InterstitialTimerDisplay> display) {
@@ -33,6 +35,7 @@ void InterstitialPlayer::SetTimerDisplay(Ref<UI::InterstitialTimerDisplay> displ
 void InterstitialPlayer::Show(std::string_view placement, Action callback) {
     _placementToShow = placement;
     _callback = std::move(callback);
+    if (_interstitialTimerDisplay) _interstitialTimerDisplay->Show();
     _delayTimer.SetTimeLeft(_timeBeforeShowAd);
     _isShowingTimer = true;
 }
@@ -43,7 +46,10 @@ void InterstitialPlayer::ShowImmediate(std::string_view placement, Action callba
     ShowInterAd();
 }
 
-void InterstitialPlayer::OnTimerFinished() { ShowInterAd(); }
+void InterstitialPlayer::OnTimerFinished() {
+    if (_interstitialTimerDisplay) _interstitialTimerDisplay->Hide();
+    ShowInterAd();
+}
 
 void InterstitialPlayer::OnStartedLoadingLevel() {
     _isChangingScene = true;
