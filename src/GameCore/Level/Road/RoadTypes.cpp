@@ -2,6 +2,7 @@
 
 #include "Engine/Data/TypeRegistry.h"
 #include "GameCore/Level/LevelDetails/LevelDetails.h"
+#include "GameCore/Level/LevelDetails/LevelMusic.h"
 #include "GameCore/Level/Road/RoadCreator.h"
 #include "GameCore/Level/Road/RoadLoader.h"
 #include "GameCore/Level/Road/RoadProgression.h"
