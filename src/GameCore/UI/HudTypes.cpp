@@ -1,16 +1,29 @@
 #include "GameCore/UI/HudTypes.h"
 
 #include "Engine/Data/TypeRegistry.h"
+#include "GameCore/UI/Indicators/ImpactVisual.h"
 #include "GameCore/UI/Indicators/InterstitialTimerDisplay.h"
+#include "GameCore/UI/Indicators/LowSpeedVisual.h"
+#include "GameCore/UI/Indicators/MaxReachedPointDisplay.h"
+#include "GameCore/UI/Indicators/SpeedBlur.h"
+#include "GameCore/UI/LevelProgressUI/CheckPointDisplay.h"
+#include "GameCore/UI/LevelProgressUI/PassedDistanceLabel.h"
+#include "GameCore/UI/LevelProgressUI/TireRoadProgress.h"
 #include "GameCore/UI/SettingsUI/SettingsScreen.h"
+#include "GameCore/UI/Utility/ConfettiRecordUI.h"
 #include "GameCore/UI/Utility/ReloadButtons.h"
 #include "GameCore/UI/Utility/SimpleMessageDisplay.h"
 
 namespace Tolvane2::UI {
 
 void RegisterHudTypes(Engine::TypeRegistry& types) {
+    types.Add<LevelProgress::ChunkProgressDisplay, LevelProgress::CheckPointDisplay, LevelProgress::FullRoadProgress>();
+    types.AddInjected<LevelProgress::PassedDistanceLabel>();
+    types.Add<SpeedBlur>();
+    types.AddInjected<ImpactVisual, LowSpeedVisual, MaxReachedPointDisplay>();
     types.AddInjected<InterstitialTimerDisplay, Settings::SettingsScreen, Utility::ClearSavesButton>();
     types.AddInjectedThrough<Utility::RestartButton>(&Utility::RestartButton::Consrtuct);
+    types.AddInjected<Utility::ConfettiRecordUI>();
     types.Add<Utility::SimpleMessageDisplay>();
 }
 
