@@ -42,6 +42,7 @@ void SplineRoad::Describe(Fields& field) {
     field("m_curveStep", m_curveStep);
     field("m_width", m_width);
     field("_uvScaler", _uvScaler);
+    field("_fitsTexture", _fitsTexture);
     field("_bumbSpliceCurve", _bumbSpliceCurve);
     field("_maxBumpHeight", _maxBumpHeight);
     field("_raiseDistance", _raiseDistance);
@@ -119,6 +120,8 @@ void SplineRoad::BuildMesh() {
             passed += length;
         }
     }
+    if (_fitsTexture && u > 0)
+        for (Vector2& uv : mesh->uv) uv.x *= std::max(std::round(u), 1.0f) / u;
     if (_smoothMesh) WeldVertices(*mesh);
     ApplyMesh(mesh);
 }

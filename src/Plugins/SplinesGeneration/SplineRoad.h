@@ -52,6 +52,7 @@ private:
     float m_curveStep = 0.1f;
     float m_width = 3;        // metres from the centre line to each edge
     float _uvScaler = 0.25f;  // texture repeats per metre
+    bool _fitsTexture = false;  // stretches it to a whole number of repeats, so that roads join without a seam
     Engine::Curve _bumbSpliceCurve{{{0, 0}, {0.5f, 1}, {1, 0}}};
     float _maxBumpHeight = 1;  // metres
     float _raiseDistance = 3;  // metres

@@ -2,11 +2,19 @@
 
 #include "Engine/Engine.h"
 #include "Engine/Physics/Collider.h"
+#include "GameCore/Tire/Tire.h"
+#include "GameCore/Helpers/TireUtility.h"
 
 using namespace Engine;
 
 namespace Tolvane2::Level::Chunks {
 
-void ChunkEnterPoint::OnTriggerEnter(Collider&) { (void)_enterInvoked; }
+void ChunkEnterPoint::OnTriggerEnter(Collider& other) {
+    const Ref<Tires::Tire> tire = Helpers::TireUtility::TryGetTireComponent(other);
+    if (!_enterInvoked && tire && tire->IsAliveAndRolling()) {
+        _enterInvoked = true;
+        PlayerEntered.Raise(*this);
+    }
+}
 
 }

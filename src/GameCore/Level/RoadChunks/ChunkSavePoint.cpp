@@ -5,6 +5,9 @@
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Physics/Collider.h"
 #include "GameCore/Audio/SoundData.h"
+#include "GameCore/Tire/Sounds/TireSounds.h"
+#include "GameCore/Tire/Tire.h"
+#include "GameCore/Helpers/TireUtility.h"
 
 using namespace Engine;
 
@@ -21,6 +24,19 @@ void ChunkSavePoint::SetChunk(Ref<RoadChunk> chunk, bool isOnEnd) {
     _isOnEnd = isOnEnd;
 }
 
-void ChunkSavePoint::OnTriggerEnter(Collider&) { (void)_wasActivated; }
+void ChunkSavePoint::OnTriggerEnter(Collider& other) {
+    const Ref<Tires::Tire> tire = Helpers::TireUtility::TryGetTireComponent(other);
+    if (!_wasActivated && tire && tire->IsAliveAndRolling()) {
+        _wasActivated = true;
+        PlayVFX(*tire);
+        PlayerDetected.Raise(*this);
+    }
+}
+
+void ChunkSavePoint::PlayVFX(const Tires::Tire& tire) {
+    tire.GetTireSounds()->TryPlayMiscSound(_soundToPlay);
+    for (const Ref<ParticleSystem>& particles : _particlesToPlay)
+        if (particles) particles->Play();
+}
 
 }

@@ -18,6 +18,10 @@ namespace Tolvane2::Level {
 class TireLaunchRamp;
 }
 
+namespace Tolvane2::Tires {
+class Tire;
+}
+
 namespace Tolvane2::Level::Chunks {
 
 class RoadChunk;
@@ -37,6 +41,7 @@ public:
     Engine::Ref<Engine::VirtualCamera> Camera() const { return _camera; }
     void SetChunk(Engine::Ref<RoadChunk> chunk, bool isOnEnd);
 
+    void PlayVFX(const Tires::Tire& tire);
     void OnTriggerEnter(Engine::Collider& other) override;
 
 private:

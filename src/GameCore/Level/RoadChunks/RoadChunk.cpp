@@ -6,6 +6,7 @@
 #include "Engine/Splines/SplineLayout.h"
 #include "GameCore/Level/RoadChunks/ChunkSavePoint.h"
 #include "GameCore/Level/RoadSaveData.h"
+#include "GameCore/Level/TireLaunchRamp.h"
 #include "GameModules/Core/SaveSystem/ISaveLoadSystem.h"
 #include "Plugins/SplinesGeneration/SplineRoad.h"
 
