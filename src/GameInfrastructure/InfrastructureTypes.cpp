@@ -4,6 +4,7 @@
 #include "GameInfrastructure/SignalsInstaller.h"
 #include "GameInfrastructure/BootSceneInitializer.h"
 #include "GameInfrastructure/StateMachine/ApplicationStateMachine.h"
+#include "GameInfrastructure/GameSceneInstaller.h"
 
 namespace Kestrune {
 
@@ -11,6 +12,7 @@ void RegisterInfrastructureTypes(Engine::TypeRegistry& types) {
     types.Add<Infrastructure::Application::SignalsInstaller>();
     types.AddInjected<Infrastructure::Application::BootSceneInitializer>();
     types.Add<Infrastructure::StateMachine::Application::ApplicationStateMachineInstaller>();
+    types.Add<Infrastructure::GameScene::GameSceneInstaller>();
 }
 
 }

@@ -19,6 +19,7 @@
 #include "GameModules/UI/PopUpService/PopUpService.h"
 #include "GameModules/UI/PopUpText/PopUpTextService.h"
 #include "GameModules/DevTools/DevToolsTypes.h"
+#include "GameModules/UI/UiKitTypes.h"
 
 namespace Kestrune {
 
@@ -49,6 +50,7 @@ void RegisterModuleTypes(Engine::TypeRegistry& types) {
     types.Add<Modules::PopUpText::PopUpText, Modules::PopUpText::PopUpTextService>();
     types.Add<Modules::PopUpText::PopUpTextInstaller>();
     DeveloperUtilities::RegisterDevToolsTypes(types);
+    UI::RegisterUiKitTypes(types);
 }
 
 }

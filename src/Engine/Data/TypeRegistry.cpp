@@ -21,8 +21,8 @@ TypeRegistry::Importer TypeRegistry::FindImporter(std::string_view path) const {
     return nullptr;
 }
 
-TypeRegistry::Type& TypeRegistry::Insert(const std::type_info& type) {
-    const std::string name = TypeName(type);
+TypeRegistry::Type& TypeRegistry::Insert(const std::type_info& type, std::string_view givenName) {
+    const std::string name = givenName.empty() ? TypeName(type) : std::string(givenName);
     if (_byName.contains(name) && !Find(type)) throw std::logic_error("Two types are named " + name);
     Type& entry = _byName[name];
     entry.name = name;

@@ -40,9 +40,10 @@ public:
         (AddInjectedThrough<Types>(&Types::Construct), ...);
     }
 
+    /// The long form: for a method of another name, or for a class that shares its name with another.
     template <class T, class Owner, class... Services>
-    void AddInjectedThrough(void (Owner::*method)(Services...)) {
-        AddOne<T>().inject = [method](Object& object, Container& container) {
+    void AddInjectedThrough(void (Owner::*method)(Services...), std::string_view name = {}) {
+        AddOne<T>(name).inject = [method](Object& object, Container& container) {
             container.Inject(static_cast<T&>(object), method);
         };
     }
@@ -56,13 +57,13 @@ public:
 
 private:
     template <class T>
-    Type& AddOne() {
-        Type& type = Insert(typeid(T));
+    Type& AddOne(std::string_view name = {}) {
+        Type& type = Insert(typeid(T), name);
         type.create = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
         type.isTransform = std::derived_from<T, Transform>;
         return type;
     }
-    Type& Insert(const std::type_info& type);
+    Type& Insert(const std::type_info& type, std::string_view givenName);
 
     std::map<std::string, Type, std::less<>> _byName;
     std::unordered_map<std::type_index, const Type*> _byType;

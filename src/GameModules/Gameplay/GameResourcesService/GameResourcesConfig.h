@@ -17,7 +17,7 @@ inline constexpr std::string_view GAME_RESOURCES_CONFIG = "Configs/GameResources
 struct ResourceConfigData {
     ResourceType Type = ResourceType::Coins;
     std::string Name;
-    std::shared_ptr<const Engine::Sprite> Icon;
+    std::shared_ptr<Engine::Sprite> Icon;
     Engine::Color Color = Engine::WHITE;
 
     void Describe(Engine::Fields& field);
