@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Tolvane2 {
+
+/// What the tire meets on the road: obstacles, riders, pick-ups, accidents and scenery, and the pop-ups that follow.
+void RegisterRoadObjectTypes(Engine::TypeRegistry& types);
+
+}
