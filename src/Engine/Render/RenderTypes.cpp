@@ -10,12 +10,13 @@
 #include "Engine/Render/PostProcessVolume.h"
 #include "Engine/Render/PropsRenderer.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/TrailRenderer.h"
 
 namespace Engine {
 
 void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Camera, Light, SceneAtmosphere, PostProcessVolume>();
-    types.Add<MeshRenderer, PropsRenderer, SpriteRenderer, Animator>();
+    types.Add<MeshRenderer, PropsRenderer, SpriteRenderer, TrailRenderer, Animator>();
     types.AddImporter(".glb", Model::Import);
 }
 

@@ -24,6 +24,7 @@ void Tire::Construct(Ref<CameraStuff::ICameraController> cameraController,
 
 void Tire::Initialize() {
     GetTransform().SetParent(nullptr);
+    _dialogPlayer.emplace(GetTransform(), Vector3(0), 1.0f);
     _movement->Initialize();
     MeasureFromHere();
     _lifeProperty->Initialize();

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "Engine/Scene/Component.h"
+#include "GameCore/Dialogs/DialogPlayer.h"
 #include "GameCore/Tire/Properties/TireProperties.h"
 #include "GameCore/Tire/TireDeath.h"
 #include "GameCore/Tire/TireMovement.h"
@@ -28,7 +29,7 @@ struct TireSaveData;
 /// The player's tire: it ties its parts together, holds the states of a run and raises the events that the rest of the
 /// game follows. The composition root calls `Construct`, `Initialize` and `LoadStatLevels`; after that the launcher and
 /// the revive service change its state.
-class Tire final : public Engine::Component {
+class Tire final : public Engine::Component, public Dialogs::IDialogPlayerProvider {
 public:
     Engine::Event<Tire&> Died;
     Engine::Event<Tire&, Level::FinishPoint&> Finished;
@@ -77,6 +78,7 @@ public:
     Engine::Ref<CollisionDetector> GetCollisionDetector() const { return _collisionDetector; }
     Engine::Ref<TireSounds> GetTireSounds() const { return _tireSounds; }
     Engine::Ref<CameraStuff::ICameraController> CameraController() const { return _cameraController; }
+    Dialogs::DialogPlayer& GetDialogPlayer() override { return _dialogPlayer.value(); }
     /// Since the scene was loaded.
     const DistanceCalculator& GetDistanceCalculator() const { return _globalDistanceCalculator.value(); }
     /// Since the last launch.
@@ -115,6 +117,7 @@ private:
     bool _isFrozen = false;
     bool _inDummyMode = false;
     std::vector<Engine::Ref<Properties::TireProperty>> _allProperties;
+    std::optional<Dialogs::DialogPlayer> _dialogPlayer;
 };
 
 }

@@ -6,6 +6,15 @@
 #include "GameCore/Tire/Services/TireLifeService.h"
 #include "GameCore/Tire/Sounds/TireSounds.h"
 #include "GameCore/Tire/Tire.h"
+#include "GameCore/Tire/Services/TireIncomeService.h"
+#include "GameCore/Tire/Services/TireDistanceProgressService.h"
+#include "GameCore/Tire/Services/TireDeathAnimationService.h"
+#include "GameCore/Tire/Visual/ContactShadow.h"
+#include "GameCore/Tire/Visual/TireCameraShaking.h"
+#include "GameCore/Tire/Visual/TireMeshMotion.h"
+#include "GameCore/Tire/Visual/TireRimEffects.h"
+#include "GameCore/Tire/Visual/TireUpgradeVisual.h"
+#include "GameCore/Tire/Visual/TireVFX.h"
 #include "GameCore/Tire/Visual/TireCameraPoint.h"
 #include "GameCore/Tire/Visual/TireVisual.h"
 
@@ -16,7 +25,11 @@ void RegisterTireTypes(Engine::TypeRegistry& types) {
     using namespace Properties;
     types.Add<Tire, TireMovement, TireDeath, TireCollider, GroundChecker, CollisionDetector>();
     types.Add<TireLifeData, TireMassData, TireIncomeData, TireLifeProperty, TireMassProperty, TireIncomeProperty>();
-    types.Add<TireLifeService>();
+    types.Add<TireLifeService, TireIncomeService>();
+    types.AddInjected<TireDistanceProgressService, TireDeathAnimationService, TireUpgradeVisual>();
+    types.Add<UprightTireFace, FakeTireShaking, FakeTireRotating, TireFreezeRimColor, TireGlowColor>();
+    types.Add<TireCameraShaking, ContactShadow>();
+    types.Add<VFX::TireVFX>();
     types.Add<TireVisual, TireSounds, TireCameraPoint>();
     types.Add<CameraController, CameraSpeedTrails, CameraCollider, DepthCameraCopy>();
 }
