@@ -111,15 +111,30 @@ class Model:
             track.strips.new(clip, 0, action)
 
 
-def _mesh_data(name, node):
-    mesh = node.mesh
-    data = bpy.data.meshes.new(name)
-    data.from_pydata([point - node.pivot for point in mesh.points], [], [indices for indices, _, _ in mesh.faces])
+def _corner_normals(mesh):
+    data = bpy.data.meshes.new("Normals")
+    data.from_pydata(mesh.points, [], [indices for indices, _, _ in mesh.faces])
     data.polygons.foreach_set("use_smooth", [smooth for _, _, smooth in mesh.faces])
-    layer = data.color_attributes.new("Colour", "FLOAT_COLOR", "CORNER")
-    layer.data.foreach_set("color", [channel for indices, colours, _ in mesh.faces
-                                     for i, colour in zip(indices, colours)
-                                     for channel in linear(colour) + [mesh.wind[i]]])
+    data.calc_normals_split()
+    normals = [tuple(loop.normal) for loop in data.loops]
+    bpy.data.meshes.remove(data)
+    return normals
+
+
+def _mesh_data(name, node):
+    """The exporter scrambles colours that belong to corners, so a point is split into one vertex for each of its looks."""
+    mesh = node.mesh
+    normals = iter(_corner_normals(mesh))
+    vertices = {}  # (point, colour, normal): index
+    faces = [[vertices.setdefault((i, tuple(linear(colour)), next(normals)), len(vertices))
+              for i, colour in zip(indices, colours)] for indices, colours, _ in mesh.faces]
+    data = bpy.data.meshes.new(name)
+    data.from_pydata([mesh.points[i] - node.pivot for i, _, _ in vertices], [], faces)
+    data.polygons.foreach_set("use_smooth", [True] * len(faces))
+    data.use_auto_smooth = True
+    data.normals_split_custom_set_from_vertices([normal for _, _, normal in vertices])
+    layer = data.color_attributes.new("Colour", "FLOAT_COLOR", "POINT")
+    layer.data.foreach_set("color", [channel for i, colour, _ in vertices for channel in (*colour, mesh.wind[i])])
     data.color_attributes.active_color = layer
     data.color_attributes.render_color_index = 0
     material = bpy.data.materials.get(mesh.material) or bpy.data.materials.new(mesh.material)
