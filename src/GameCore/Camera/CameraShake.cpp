@@ -7,11 +7,6 @@ using namespace Engine;
 
 namespace Tolvane2::CameraStuff {
 
-void ShakeData::Describe(Fields& field) {
-    field("Power", Power);
-    field("Time", Time);
-}
-
 void CameraShake::StartShake(float power, float shakeTime) {
     if (power <= 0 || shakeTime <= 0) return;
     _amplitude = std::min(power, MAX_SHAKE_POWER);

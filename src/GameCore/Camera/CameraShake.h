@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Curve.h"
+#include "GameCore/Camera/ShakeData.h"
 
 namespace Engine {
 class CameraNoise;
@@ -9,14 +10,6 @@ class VirtualCamera;
 }
 
 namespace Tolvane2::CameraStuff {
-
-/// An authored jolt: `{"Power": 5, "Time": 0.2}`.
-struct ShakeData {
-    float Power = 0;
-    float Time = 0;  // seconds
-
-    void Describe(Engine::Fields& field);
-};
 
 /// Drives the noise of the live virtual camera with the sum of a steady rumble and one decaying jolt. The camera
 /// controller updates it.
