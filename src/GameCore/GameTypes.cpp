@@ -2,6 +2,7 @@
 
 #include "Engine/Data/TypeRegistry.h"
 #include "GameCore/Audio/FadingAudioSource.h"
+#include "GameCore/Core/FlowTypes.h"
 #include "GameCore/Audio/GlobalAudioPlayer.h"
 #include "GameCore/Audio/PitchingAudioSource.h"
 #include "GameCore/Tire/TireTypes.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Level::Road::RegisterRoadTypes(types);
     types.Add<SinRotation, RotateByX>();
     Tires::RegisterTireTypes(types);
+    Core::RegisterFlowTypes(types);
     UI::RegisterHudTypes(types);
     types.Add<Utilities::ChangePickUpsToSpawnPoints>();
     types.Add<Displayer::SimpleDisplayer, Displayer::ComplexDisplayer, Displayer::AnchoredPositionDisplayer>();

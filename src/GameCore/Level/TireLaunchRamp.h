@@ -25,7 +25,7 @@ public:
     bool HasPlayerInside() const { return _hasPlayerInside; }
     void SetHasPlayerInside(bool hasPlayerInside) { _hasPlayerInside = hasPlayerInside; }
 
-    /// Rolls the frozen tire up to the start point.
+    /// Shows the ramp and rolls the frozen tire up to the start point.
     void PlayRollAnimation(Tires::Tire& tire);
     void StopTireAnimation();
     void SetRampVisible(bool isVisible);

@@ -25,6 +25,7 @@ void RegisterTireTypes(Engine::TypeRegistry& types) {
     using namespace Properties;
     types.Add<Tire, TireMovement, TireDeath, TireCollider, GroundChecker, CollisionDetector>();
     types.Add<TireLifeData, TireMassData, TireIncomeData, TireLifeProperty, TireMassProperty, TireIncomeProperty>();
+    types.Add<TireIncomeService>();
     types.Add<TireLifeService>();
     types.AddInjected<TireDistanceProgressService, TireDeathAnimationService, TireUpgradeVisual>();
     types.Add<UprightTireFace, FakeTireShaking, FakeTireRotating, TireFreezeRimColor, TireGlowColor>();

@@ -28,6 +28,12 @@ public:
     void LoadSavedData() override;
 
 private:
+    void OnLevelStarted();
+    void OnLevelCompleted();
+    void OnLevelFailed();
+    std::string GetCurrentContext(bool isCompleted) const;
+    void Save();
+
     Engine::Ref<Kestrune::Modules::SaveLoadSystem::ISaveLoadSystem> _saveLoadSystem;
     Engine::Ref<Level::Chunks::ILevelDataProvider> _levelDataProvider;
     Engine::Ref<Level::Road::IRoadProgression> _roadProgression;

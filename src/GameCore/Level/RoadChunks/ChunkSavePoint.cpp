@@ -5,6 +5,7 @@
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Physics/Collider.h"
 #include "GameCore/Audio/SoundData.h"
+#include "GameCore/Level/TireLaunchRamp.h"
 #include "GameCore/Tire/Sounds/TireSounds.h"
 #include "GameCore/Tire/Tire.h"
 #include "GameCore/Helpers/TireUtility.h"
@@ -16,6 +17,7 @@ namespace Tolvane2::Level::Chunks {
 void ChunkSavePoint::Describe(Fields& field) {
     field("_particlesToPlay", _particlesToPlay);
     field("_soundToPlay", _soundToPlay);
+    field("_ramp", _ramp);
     field("_camera", _camera);
 }
 

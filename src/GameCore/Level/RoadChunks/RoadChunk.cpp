@@ -1,5 +1,7 @@
 #include "GameCore/Level/RoadChunks/RoadChunk.h"
 
+#include "GameCore/Level/RoadChunks/ChunkSavePoint.h"
+#include "GameCore/Level/TireLaunchRamp.h"
 #include "Engine/Engine.h"
 #include "Engine/Splines/SplineContainer.h"
 #include "Engine/Splines/SplineInstantiate.h"
@@ -86,6 +88,7 @@ Routine RoadChunk::SpawnPickUps() { co_return; }
 
 Routine RoadChunk::Unload() {
     co_await Seconds(SECONDS_BEFORE_RAMP_CHECK);
+    while (_possibleSavePoint && _possibleSavePoint->Ramp()->HasPlayerInside()) co_await NextFrame();
     co_await Seconds(_despawnTime);
     Hide();
 }

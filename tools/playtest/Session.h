@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+#include "playtest/Photographer.h"
+#include "playtest/Players.h"
+#include "playtest/Report.h"
+
+namespace Tolvane2::Playtest {
+
+/// The host of a headless game: it starts it, runs its frames on a virtual clock with a player at the pointer, and keeps
+/// the report. The game must outlive it.
+class Session final : public Engine::Object {
+public:
+    /// How often this thread has called `operator new` so far.
+    using AllocationCounter = std::uint64_t (*)();
+
+    Session(App::Game& game, Options options, AllocationCounter countAllocations = nullptr);
+
+    /// Plays to the end that the options set. Returns what went wrong, if anything did.
+    std::optional<std::string> Run();
+    /// Plays until `condition` holds; false if it does not within `seconds`.
+    [[nodiscard]] bool PlayUntil(const std::function<bool()>& condition, double seconds);
+    void PlayFrame();
+
+    const GameView& View() const { return _view; }
+    const Report& GetReport() const { return _report; }
+
+private:
+    void OnSceneLoaded();
+    void RunMeasuredFrame();
+    void RecordState();
+    void Draw();
+
+    App::Game& _game;
+    Options _options;
+    AllocationCounter _countAllocations;
+    std::unique_ptr<Player> _player;
+    std::optional<Photographer> _photographer;
+    GameView _view;
+    Report _report;
+    bool _hasLoadedScene = false;  // in this frame
+};
+
+}
