@@ -20,7 +20,7 @@ void RegisterRoadTypes(Engine::TypeRegistry& types) {
     types.Add<LevelChunksData, LevelEnvironmentData>();
     types.Add<RoadChunk, ConnectionPoint, ChunkEnterPoint, ChunkSavePoint, ChunkWallColliders>();
     types.Add<RoadCreator, RoadLoader, RoadProgression, RoadSnapper>();
-    types.AddInjected<LevelDataProvider, LevelVisualUpdater, LevelAmbient>();
+    types.AddInjected<LevelDataProvider, LevelVisualUpdater, LevelAmbient, LevelMusic>();
 }
 
 }

@@ -1,0 +1,88 @@
+#include "Engine/Physics/Physics.h"
+#include "GameCore/Level/Road/RoadCreator.h"
+#include "GameCore/Level/RoadChunks/LevelDataProvider.h"
+#include "GameCore/Level/RoadSaveData.h"
+#include "GameModules/Core/SaveSystem/FrameworkSaveData.h"
+#include "GameModules/Core/SaveSystem/ISaveLoadSystem.h"
+#include "Support/WorldTest.h"
+
+using namespace Engine;
+using namespace Kestrune::Modules::SaveLoadSystem;
+using namespace Tolvane2::Level;
+using namespace Tolvane2::Level::Chunks;
+using namespace Tolvane2::Level::Road;
+
+namespace {
+
+/// The shipped levels in the game scene.
+class LevelsTest : public Testing::WorldTest {
+protected:
+    LevelsTest() {
+        StartApplicationContext();
+        _saves = Services().Resolve<ISaveLoadSystem>();
+        _saves->Load();
+    }
+
+    RoadSaveData& SavedRoad() const { return *_saves->GetData<RoadSaveData>(SaveDataIds::ROAD_DATA); }
+
+    /// Returns once the whole road stands.
+    RoadCreator& Load(int level, int startGroup) {
+        _saves->GetData<Data::LevelsSaveData>(SaveDataIds::LEVELS)->LevelIndex = level;
+        SavedRoad().StartChunkGroupIndex = startGroup;
+        World::Get<Scenes>().LoadNow("Scenes/Game.json");
+        Step(2);
+        RoadCreator& road = *FindComponent<RoadCreator>();
+        EXPECT_TRUE(RunUntil([&] { return !road.AllChunkGroups().rbegin()->second->AllChunks().empty(); }, 1));
+        return road;
+    }
+
+    Ref<ISaveLoadSystem> _saves;
+};
+
+std::optional<RaycastHit> Below(Vector3 point, std::string_view layer) {
+    return Physics::Raycast(point + UP * 60.0f, -UP, 120, LayerMask::Of({layer}));
+}
+
+void ExpectDrivable(const RoadChunk& piece) {
+    for (float progress = 0.01f; progress < 1; progress += 0.035f) {
+        SCOPED_TRACE(fmt::format("{} at {}", piece.Name(), progress));
+        Vector3 centre, forward, up;
+        piece.ProgressSampler().GetPositionFromNormalized(progress, centre, forward, up);
+        EXPECT_LT(std::abs(forward.y), 0.061f);
+        EXPECT_LT(Angle(forward, FORWARD), 60);
+
+        for (const Vector3& side : {glm::cross(up, forward), glm::cross(forward, up)}) {
+            EXPECT_TRUE(Below(centre + side * 3.5f, "Road"));
+            EXPECT_FALSE(Below(centre + side * 3.5f, "Environment"));
+            const auto wall = Physics::Raycast(centre + UP, side, 12, LayerMask::Of({"Wall"}));
+            ASSERT_TRUE(wall);
+            EXPECT_TRUE(Below(wall->point, "Environment"));
+        }
+    }
+}
+
+void ExpectSeamlessLandAt(const ConnectionPoint& joint) {
+    for (const float side : {-250.0f, -60.0f, -9.0f, 9.0f, 60.0f, 250.0f}) {
+        const auto before = Below(joint.Position() + Vector3(side, 0, -0.05f), "Environment");
+        const auto after = Below(joint.Position() + Vector3(side, 0, 0.05f), "Environment");
+        ASSERT_TRUE(before && after) << joint.GetSceneObject().Path() << " at " << side;
+        EXPECT_NEAR(before->point.y, after->point.y, 0.1f);
+    }
+}
+
+class EachLevelTest : public LevelsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EachLevelTest, BuildsAnUnbrokenRoadFromEveryStartGroup) {
+    const int groups = Load(GetParam(), 0).LevelData()->GroupsCount();
+    for (const auto& [index, piece] : FindComponent<RoadCreator>()->AllChunks()) ExpectDrivable(*piece);
+
+    for (int start = 0; start < groups; ++start) {
+        const RoadCreator& road = start == 0 ? *FindComponent<RoadCreator>() : Load(GetParam(), start);
+        EXPECT_THAT(road.AllSavePoints(), SizeIs(groups - start - 1));
+        for (const auto& [index, piece] : road.AllChunks()) ExpectSeamlessLandAt(*piece->StartPoint());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EachLevelTest, testing::Range(0, 3));
+
+}
