@@ -1,0 +1,64 @@
+#include "Engine/Cameras/CameraDriver.h"
+#include "Engine/Render/Camera.h"
+#include "GameCore/Level/TireRevive.h"
+#include "GameCore/Tire/TireRig.h"
+
+using namespace Engine;
+
+namespace {
+
+using CameraControllerTest = Testing::TireRig;
+
+TEST_F(CameraControllerTest, HandsThePriorityOnAndIgnoresTheLiveCamera) {
+    auto& other = Spawn<VirtualCamera>(R"({"VirtualCamera": {"priority": 3}, "disabled": ["VirtualCamera"]})");
+    const CameraDriver& driver = *_cameras->GetComponent<CameraDriver>();
+    _cameras->ActivateCamera(other, 2);
+    _cameras->ActivateCamera(other, 0);
+    Step();
+    EXPECT_EQ(driver.LiveCamera().Get(), &other);
+    EXPECT_EQ(driver.DefaultBlendTime(), 2);
+
+    _cameras->ActivateCamera(_cameras->TireFollowCamera(), 0);
+    EXPECT_FALSE(other.IsEnabled());
+    EXPECT_EQ(other.Priority(), 3);
+}
+
+TEST_F(CameraControllerTest, AJoltIsCappedAndDecaysToNothing) {
+    const CameraNoise& noise = *_cameras->TireFollowCamera()->Noise();
+    _cameras->Shake().StartShake(250, 1);
+    _cameras->Shake().StartShake(5, 0);
+    EXPECT_FLOAT_EQ(noise.AmplitudeGain(), 100);
+    RunFor(0.5);
+    EXPECT_NEAR(noise.AmplitudeGain(), 50, 1);
+    RunFor(0.6);
+    EXPECT_EQ(noise.AmplitudeGain(), 0);
+}
+
+TEST_F(CameraControllerTest, TheLensWidensWithSpeedAndASecondCameraCopiesIt) {
+    auto& second = Spawn<Camera>(R"({"Camera": {"depth": 2}, "children": [{"name": "Main", "Camera": {"depth": 1,
+        "fieldOfView": 33}}], "DepthCameraCopy": {"_ownCamera": ".", "_cameraToCopy": "Main"}})");
+    const float atRest = _cameras->TireFollowCamera()->FieldOfView();
+    Cruise();
+    RunFor(1);
+    EXPECT_NEAR(_cameras->TireFollowCamera()->FieldOfView() - atRest, 9, 0.3);
+    EXPECT_EQ(second.FieldOfView(), 33);
+}
+
+TEST_F(CameraControllerTest, CirclesTheTireAfterAFailedRevive) {
+    struct Revive final : Object, Tolvane2::Level::ITireRevive {
+        bool IsReviving() const override { return false; }
+    } revive;
+    Services().BindInstance<Tolvane2::Level::ITireRevive>(revive);
+    Spawn(R"({"prefab": "Prefabs/Tire/DeathCamera.json"})");
+    Cruise();
+    _tire->Die();
+    revive.ReviveFailed.Raise();
+    RunFor(6);
+
+    const Vector3 heading = _cameras->VerticalForward();
+    RunFor(1);
+    EXPECT_NEAR(Angle(heading, _cameras->VerticalForward()), 50, 1);
+    EXPECT_NEAR(_cameras->WorldToViewportPoint(_tire->Position()).x, 0.5, 0.05);
+}
+
+}
