@@ -24,9 +24,11 @@ constexpr std::string_view PLAYER = R"({"TireRigInstaller": {}, "children": [
 class TireRigInstaller final : public Installer {
     void InstallBindings(Container& container) override {
         container.BindInstance<Tires::Tire>(GetComponentInChildren<Tires::Tire>(true));
-        container.BindInstance<CameraStuff::ICameraController>(GetComponentInChildren<CameraStuff::CameraController>(true));
+        container.BindInstance<CameraStuff::ICameraController>(
+            GetComponentInChildren<CameraStuff::CameraController>(true));
         container.BindInstance<Audio::IGlobalAudioPlayer>(GetComponentInChildren<Audio::GlobalAudioPlayer>(true));
-        container.BindInstance<VFX::IInstancedParticlesPlayer>(GetComponentInChildren<VFX::InstancedParticlesPlayer>(true));
+        container.BindInstance<VFX::IInstancedParticlesPlayer>(
+            GetComponentInChildren<VFX::InstancedParticlesPlayer>(true));
     }
 };
 

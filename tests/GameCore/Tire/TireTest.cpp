@@ -86,13 +86,14 @@ TEST_F(TireTest, TakesTheSamePathAndStandsStillOnScreenAtEveryFrameRate) {
         Step(2 * rate, 1.0 / rate);
         ends.push_back(_tire->Position());
     }
-    for (const Vector3 end : ends) EXPECT_LT(glm::distance(end, ends[1]), 1.5);
+    for (const Vector3& end : ends) EXPECT_LT(glm::distance(end, ends[1]), 1.5);
 }
 
 TEST_F(TireTest, AJumpIsReportedOnceWithItsAirTime) {
     Cruise();
     std::vector<float> flights;
-    _tire->Movement()->GetGroundChecker()->LandedWithTime.Add(this, [&](Vector3, float time) { flights.push_back(time); });
+    _tire->Movement()->GetGroundChecker()->LandedWithTime.Add(this,
+                                                              [&](Vector3, float time) { flights.push_back(time); });
     _tire->Movement()->AddForce({0, 5, 0}, ForceMode::VelocityChange);
     RunFor(2);
     EXPECT_THAT(flights, ElementsAre(FloatNear(0.95f, 0.1f)));
@@ -102,7 +103,8 @@ TEST_F(TireTest, AJumpIsReportedOnceWithItsAirTime) {
 TEST_F(TireTest, ASuddenStopIsAnImpactButADriftIsNot) {
     Cruise();
     std::vector<float> impacts;
-    _tire->GetCollisionDetector()->ImpactDetected.Add(this, [&](Tire&, float strength) { impacts.push_back(strength); });
+    _tire->GetCollisionDetector()->ImpactDetected.Add(this,
+                                                      [&](Tire&, float strength) { impacts.push_back(strength); });
     _tire->Movement()->AddForce({0, 0, -4}, ForceMode::VelocityChange);
     RunFor(2);
     Hold({1, 0}, true, 1);
