@@ -18,7 +18,7 @@ namespace Tolvane2::UI {
 
 void RegisterHudTypes(Engine::TypeRegistry& types) {
     types.Add<LevelProgress::ChunkProgressDisplay, LevelProgress::CheckPointDisplay, LevelProgress::FullRoadProgress>();
-    types.AddInjected<LevelProgress::PassedDistanceLabel>();
+    types.AddInjected<LevelProgress::TireRoadProgress, LevelProgress::PassedDistanceLabel>();
     types.Add<SpeedBlur>();
     types.AddInjected<ImpactVisual, LowSpeedVisual, MaxReachedPointDisplay>();
     types.AddInjected<InterstitialTimerDisplay, Settings::SettingsScreen, Utility::ClearSavesButton>();

@@ -9,6 +9,8 @@
 #include "GameModules/Core/LevelsService/LevelsService.h"
 #include "GameModules/Core/SaveSystem/FrameworkSaveData.h"
 #include "GameModules/UI/CoinsUI.h"
+#include "Platform/Desktop/TestAds/TestAdNetwork.h"
+#include "Platform/Desktop/TestAds/TestAdView.h"
 #include "Platform/Haptics.h"
 #include "Support/Allocations.h"
 #include "Support/Pointer.h"
@@ -181,7 +183,9 @@ TEST_F(HudWidgetsTest, TheCountdownRoundsUpAndGivesWayToTheAd) {
     EXPECT_NEAR(ring->FillAmount(), 0.46f, 0.01f);
     EXPECT_FALSE(hasStarted);
     RunFor(2.7);
-    EXPECT_TRUE(hasStarted);
+    ASSERT_TRUE(hasStarted);
+    AdNetwork().View(Platform::AdFormat::Interstitial)->Close();
+    RunFor(0.5);
     EXPECT_FALSE(ring->IsActiveAndEnabled());
 }
 
