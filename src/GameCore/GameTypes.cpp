@@ -15,8 +15,7 @@
 #include "GameCore/UI/Displayers/AnimatedDisplayers.h"
 #include "GameCore/Core/AnalyticsAndAdvertisement/AdsInstaller.h"
 #include "GameCore/UI/HoldButton.h"
-#include "GameCore/Dialogs/DialogData.h"
-#include "GameCore/UI/SpeechBubbles/SpeechBubblesCreatorPooled.h"
+#include "GameCore/Tutorial/StoryTypes.h"
 
 namespace Tolvane2 {
 
@@ -37,8 +36,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<Core::AnalyticsAndAdvertisement::AdsInstaller, Core::AnalyticsAndAdvertisement::VesmoroRemote>();
     types.AddInjected<Core::AnalyticsAndAdvertisement::VesmoroAds, Core::AnalyticsAndAdvertisement::VesmoroAnalytics>();
     types.Add<Fenwarrow::UI::CharacterUI::HoldButton>();
-    types.Add<Dialogs::DialogData, Dialogs::DialogVisualsData, UI::SpeechBubbles::SpeechBubble>();
-    types.AddInjected<UI::SpeechBubbles::SpeechBubblesCreatorPooled>();
+    RegisterStoryTypes(types);
 }
 
 }

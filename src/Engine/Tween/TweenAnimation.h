@@ -12,6 +12,9 @@ public:
     enum class Type { Move, Rotate, Scale, PunchPosition, PunchRotation, PunchScale, ShakePosition, ShakeRotation, ShakeScale };
 
     void SetAutoPlay(bool autoPlay) { _autoPlay = autoPlay; }
+    /// Seconds. A change shows from the next `CreateTween`.
+    float Duration() const { return _duration; }
+    void SetDuration(float seconds) { _duration = seconds; }
     /// Replaces the tween by a new, paused one that starts from the current pose.
     void CreateTween();
     void Play();

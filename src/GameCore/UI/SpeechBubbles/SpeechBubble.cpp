@@ -4,6 +4,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "GameCore/Audio/FadingAudioSource.h"
+#include "GameCore/Camera/CameraController.h"
 #include "GameCore/Dialogs/DialogData.h"
 #include "GameCore/UI/Displayers/BaseDisplayer.h"
 
@@ -87,7 +88,8 @@ void SpeechBubble::OnLateUpdate() {
 
 void SpeechBubble::FollowTarget() {
     if (!_moveWithTarget) return;
-    GetTransform().SetPosition(_moveWithTarget->Position() + _offset + _additionalOffset);
+    GetTransform().SetPositionAndRotation(_moveWithTarget->Position() + _offset + _additionalOffset,
+                                          _cameraController->CameraRotation());
 }
 
 }
