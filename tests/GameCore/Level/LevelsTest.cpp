@@ -1,7 +1,12 @@
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Physics/Physics.h"
+#include "GameCore/Audio/SoundData.h"
+#include "GameCore/Level/LevelDetails/LevelMusic.h"
 #include "GameCore/Level/Road/RoadCreator.h"
-#include "GameCore/Level/RoadChunks/LevelDataProvider.h"
+#include "GameCore/Level/Road/RoadProgression.h"
 #include "GameCore/Level/RoadSaveData.h"
+#include "GameCore/Level/TireLauncher.h"
+#include "GameCore/Tire/Tire.h"
 #include "GameModules/Core/SaveSystem/FrameworkSaveData.h"
 #include "GameModules/Core/SaveSystem/ISaveLoadSystem.h"
 #include "Support/WorldTest.h"
@@ -11,6 +16,7 @@ using namespace Kestrune::Modules::SaveLoadSystem;
 using namespace Tolvane2::Level;
 using namespace Tolvane2::Level::Chunks;
 using namespace Tolvane2::Level::Road;
+using Tolvane2::Tires::Tire;
 
 namespace {
 
@@ -84,5 +90,38 @@ TEST_P(EachLevelTest, BuildsAnUnbrokenRoadFromEveryStartGroup) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EachLevelTest, testing::Range(0, 3));
+
+TEST_F(LevelsTest, OnlyALiveTireEntersAPieceOrReachesACheckpoint) {
+    const RoadCreator& road = Load(1, 0);
+    Tire& tire = *FindComponent<Tire>();
+    const RoadChunk& next = *road.AllChunkGroups().at(1)->FirstChunk();
+    const auto putAt = [&](float metres) {
+        tire.TeleportTo(next.StartPoint()->Position() + Vector3(0, 0.6f, metres), {});
+        Step(4);
+    };
+    for (const float metres : {-3.0f, 0.0f}) putAt(metres);
+    ASSERT_TRUE(tire.IsFrozen());
+    EXPECT_EQ(FindComponent<RoadProgression>()->CurrentChunk()->ChunkIndex(), 0);
+    EXPECT_EQ(SavedRoad().StartChunkGroupIndex, 0);
+
+    FindComponent<TireLauncher>()->LaunchImmediate();
+    putAt(-12);
+    ASSERT_TRUE(RunUntil([&] { return FindComponent<RoadProgression>()->CurrentChunk().Get() == &next; }, 3));
+    EXPECT_EQ(SavedRoad().StartChunkGroupIndex, 0) << "the piece comes first";
+    EXPECT_TRUE(RunUntil([&] { return SavedRoad().StartChunkGroupIndex == 1; }, 1));
+}
+
+TEST_F(LevelsTest, TheAmbiencePlaysAtOnceAndTheLevelsMusicFromTheLaunch) {
+    Load(2, 1);
+    const AudioSource& music = *FindComponent<LevelMusic>()->GetComponent<AudioSource>();
+    EXPECT_EQ(FindComponent<LevelMusic>()->GetMusicData()->Name(), "MusicWinter");
+    EXPECT_TRUE(FindObject("Ambience")->GetComponent<AudioSource>()->IsPlaying());
+    EXPECT_FALSE(music.IsPlaying());
+
+    FindComponent<TireLauncher>()->LaunchImmediate();
+    RunFor(1.2);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_FLOAT_EQ(music.Volume(), 0.5f);
+}
 
 }
