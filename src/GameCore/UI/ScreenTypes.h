@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Tolvane2::UI {
+
+/// The main canvas, the upgrade cards, the end screen, the offers and the flying icons.
+void RegisterScreenTypes(Engine::TypeRegistry& types);
+
+}
