@@ -11,6 +11,7 @@
 #include "GameCore/Level/Road/RoadTypes.h"
 #include "GameCore/Utility/Rotators.h"
 #include "GameCore/UI/HudTypes.h"
+#include "GameCore/UI/ScreenTypes.h"
 #include "GameCore/Utility/ChangePickUpsToSpawnPoints.h"
 #include "GameCore/UI/Displayers/AnimatedDisplayers.h"
 #include "GameCore/Core/AnalyticsAndAdvertisement/AdsInstaller.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Tires::RegisterTireTypes(types);
     Core::RegisterFlowTypes(types);
     UI::RegisterHudTypes(types);
+    UI::RegisterScreenTypes(types);
     types.Add<Utilities::ChangePickUpsToSpawnPoints>();
     types.Add<Displayer::SimpleDisplayer, Displayer::ComplexDisplayer, Displayer::AnchoredPositionDisplayer>();
     types.Add<Displayer::PositionDisplayer, Displayer::ScaleDisplayer, Displayer::RotationDisplayer>();

@@ -47,6 +47,12 @@ void TweenAnimation::Restart() {
     Play();
 }
 
+void TweenAnimation::Replay() {
+    Rewind();
+    CreateTween();
+    Play();
+}
+
 Tween TweenAnimation::MakeTween(Transform& target) const {
     using Tweens::Channel;
     switch (_type) {

@@ -15,6 +15,8 @@ public:
     /// Seconds. A change shows from the next `CreateTween`.
     float Duration() const { return _duration; }
     void SetDuration(float seconds) { _duration = seconds; }
+    /// In seconds, for the tweens made from now on.
+    void SetDelay(float delay) { _delay = delay; }
     /// Replaces the tween by a new, paused one that starts from the current pose.
     void CreateTween();
     void Play();
@@ -22,6 +24,8 @@ public:
     /// Puts back the pose that the tween started from, and pauses.
     void Rewind() { _tween.Rewind(); }
     void Restart();
+    /// Like `Restart`, with a tween made anew.
+    void Replay();
     bool IsPlaying() const { return _tween.IsPlaying(); }
 
 private:

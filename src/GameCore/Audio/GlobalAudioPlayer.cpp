@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Engine.h"
+#include "Engine/UI/UiSystem.h"
 
 using namespace Engine;
 
@@ -14,6 +15,7 @@ void GlobalAudioContainer::Describe(Fields& field) {
 
 void GlobalAudioPlayer::Initialize() {
     for (Ref<AudioSource>& source : _audioSources) source = Instantiate(_2dAudioSourcePrefab, GetTransform());
+    World::Get<UiSystem>().ClickSoundRequested.Add(this, [this] { PlayClickSound(); });
 }
 
 void GlobalAudioPlayer::Play2dSound(Ref<SoundData> soundData, float volumeMultiplier) {

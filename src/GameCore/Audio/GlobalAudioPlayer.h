@@ -36,7 +36,7 @@ class GlobalAudioPlayer final : public Engine::Component, public IGlobalAudioPla
 public:
     static constexpr std::size_t SOUNDS_COUNT_2D = 32;
 
-    /// Makes the sources.
+    /// Makes the sources, and from then on clicks for the buttons that ask for it.
     void Initialize();
     void Play2dSound(Engine::Ref<SoundData> soundData, float volumeMultiplier = 1) override;
     void PlayClickSound(bool isActive = true) override;

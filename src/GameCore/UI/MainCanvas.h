@@ -43,7 +43,7 @@ namespace Tolvane2::UI {
 class CutsceneCanvas;
 class EndScreen;
 class JoystickInput;
-namespace DynamicVelocity {
+namespace DynamicVelocityLabels {
 class DynamicTireLabels;
 }
 namespace LevelProgress {
@@ -78,7 +78,7 @@ public:
     Engine::Ref<UpgradeButtons::TireSetupButtons> GetTireSetupButtons() const { return _tireSetupButtons; }
     Engine::Ref<EndScreen> GetEndScreen() const { return _endScreen; }
     Engine::Ref<JoystickInput> InputCanvas() const { return _inputCanvas; }
-    Engine::Ref<DynamicVelocity::DynamicTireLabels> GetDynamicTireLabels() const { return _dynamicTireLabels; }
+    Engine::Ref<DynamicVelocityLabels::DynamicTireLabels> GetDynamicTireLabels() const { return _dynamicTireLabels; }
     Engine::Ref<LevelProgress::TireRoadProgress> RoadProgress() const { return _roadProgress; }
     Engine::Ref<Offers::OfferDisplays> GetOfferDisplays() const { return _offerDisplays; }
     Engine::Ref<SpentResources::MovingDisplaysScreen> GetMovingDisplaysScreen() const { return _movingDisplaysScreen; }
@@ -110,7 +110,7 @@ private:
     std::string _winText = "LEVEL COMPLETED";
     Engine::Ref<UpgradeButtons::TireSetupButtons> _tireSetupButtons;
     Engine::Ref<JoystickInput> _inputCanvas;
-    Engine::Ref<DynamicVelocity::DynamicTireLabels> _dynamicTireLabels;
+    Engine::Ref<DynamicVelocityLabels::DynamicTireLabels> _dynamicTireLabels;
     Engine::Ref<LevelProgress::TireRoadProgress> _roadProgress;
     Engine::Ref<Offers::OfferDisplays> _offerDisplays;
     Engine::Ref<SpentResources::MovingDisplaysScreen> _movingDisplaysScreen;

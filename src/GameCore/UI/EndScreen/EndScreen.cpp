@@ -5,10 +5,10 @@
 #include "GameCore/Audio/GlobalAudioPlayer.h"
 #include "GameCore/Core/AnalyticsAndAdvertisement/IGameAds.h"
 #include "GameCore/Level/Road/RoadProgression.h"
-#include "GameCore/Level/RoadChunks/RoadChunkGroup.h"
-#include "GameCore/Tire/Properties/TireIncomeService.h"
+#include "GameCore/Level/Road/RoadChunkGroup.h"
+#include "GameCore/Tire/Services/ITireIncomeService.h"
 #include "GameCore/Tire/Tire.h"
-#include "GameCore/Tire/TireDistanceProgressService.h"
+#include "GameCore/Tire/Services/ITireDistanceProgressService.h"
 #include "GameCore/UI/Displayers/BaseDisplayer.h"
 #include "GameCore/UI/EndScreen/AnimatedCounter.h"
 #include "GameCore/UI/EndScreen/CounterSound.h"
@@ -29,7 +29,7 @@ void EndScreen::Construct(Ref<Kestrune::Modules::Levels::ILevelsService> levelsS
                           Ref<Tires::ITireDistanceProgressService> distanceProgressService,
                           Ref<Level::Road::IRoadCreator> roadCreator,
                           Ref<Tires::Properties::ITireIncomeService> tireIncomeService,
-                          Ref<Level::ILevelDataProvider> levelDataProvider, Ref<Tires::Tire> tire) {
+                          Ref<Level::Chunks::ILevelDataProvider> levelDataProvider, Ref<Tires::Tire> tire) {
     _levelsService = levelsService;
     _gameAds = gameAds;
     _audioPlayer = audioPlayer;
@@ -70,7 +70,7 @@ void EndScreen::Show(int gainedStars, std::string_view gameOverText, bool reache
     ShowNewBestBadge();
 
     _gainedStars->AnimateTo(0, gainedStars, false);
-    _distnaceTraveled->AnimateTo(0, RoundToInt(_tire->LocalDistanceCalculator().TotalDistance()), false);
+    _distnaceTraveled->AnimateTo(0, RoundToInt(_tire->LocalDistanceCalculator().TraveledDistance()), false);
     _continueButtonDisplayer->HideImmediate();
     _continueButtonDisplayer->Show();
     _counterSound->Play(_counterSound->NormalPlayTime());

@@ -23,7 +23,9 @@ namespace Tolvane2::Displayer {
 class BaseDisplayer;
 }
 namespace Tolvane2::Level {
+namespace Chunks {
 class ILevelDataProvider;
+}
 namespace Road {
 class IRoadCreator;
 class IRoadProgression;
@@ -65,7 +67,7 @@ public:
                    Engine::Ref<Tires::ITireDistanceProgressService> distanceProgressService,
                    Engine::Ref<Level::Road::IRoadCreator> roadCreator,
                    Engine::Ref<Tires::Properties::ITireIncomeService> tireIncomeService,
-                   Engine::Ref<Level::ILevelDataProvider> levelDataProvider, Engine::Ref<Tires::Tire> tire);
+                   Engine::Ref<Level::Chunks::ILevelDataProvider> levelDataProvider, Engine::Ref<Tires::Tire> tire);
     void Initialize();
 
     Engine::Ref<End::StarsFlyAnimation> StarsAnimation() const { return _starsAnimation; }

@@ -3,7 +3,7 @@
 #include "Engine/Engine.h"
 #include "Engine/UI/Ui.h"
 #include "GameCore/Audio/GlobalAudioPlayer.h"
-#include "GameCore/Level/Road/LevelDataProvider.h"
+#include "GameCore/Level/RoadChunks/LevelDataProvider.h"
 #include "GameCore/UI/LevelProgressUI/FullRoadProgress.h"
 #include "GameCore/Utility/TMP_TextExtentions.h"
 
@@ -47,7 +47,7 @@ void GiftDisplay::BurstOpen() {
 }
 
 void GiftsAnimation::Construct(Ref<Audio::IGlobalAudioPlayer> audioPlayer,
-                               Ref<Level::ILevelDataProvider> levelDataProvider) {
+                               Ref<Level::Chunks::ILevelDataProvider> levelDataProvider) {
     _audioPlayer = audioPlayer;
     _levelDataProvider = levelDataProvider;
 }
@@ -73,9 +73,9 @@ void GiftsAnimation::Describe(Fields& field) {
 }
 
 void GiftsAnimation::CreateDisplays() {
-    int groupIndex = 0;
+    std::size_t groupIndex = 0;
     for (const auto& segment : _roadProgressDisplay->AllProgressDisplaysAsSpan()) {
-        const auto& group = (*_levelDataProvider->CurrentLevelData())[groupIndex++];
+        const auto& group = _levelDataProvider->CurrentLevelData()->AllChunkGroups().at(groupIndex++);
         const Ref<GiftDisplay> gift =
             Instantiate(_giftPrefab, segment->CheckPointParent()->Position(), Quaternion(), _displaysParent);
         gift->SetResultGiftData(group.GiftResource(), group.GiftResourcesAmount());

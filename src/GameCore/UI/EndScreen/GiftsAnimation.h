@@ -16,7 +16,7 @@ namespace Tolvane2::Audio {
 class IGlobalAudioPlayer;
 class SoundData;
 }
-namespace Tolvane2::Level {
+namespace Tolvane2::Level::Chunks {
 class ILevelDataProvider;
 }
 namespace Tolvane2::UI::LevelProgress {
@@ -62,7 +62,7 @@ public:
     Engine::Event<GiftDisplay&> OpenAnimationPlayed;
 
     void Construct(Engine::Ref<Audio::IGlobalAudioPlayer> audioPlayer,
-                   Engine::Ref<Level::ILevelDataProvider> levelDataProvider);
+                   Engine::Ref<Level::Chunks::ILevelDataProvider> levelDataProvider);
     /// After the bar's own `Initialize`. Only the first call counts.
     void Initialize();
 
@@ -81,7 +81,7 @@ private:
     Engine::Ref<Audio::SoundData> _openSound;
 
     bool _initialized = false;
-    Engine::Ref<Level::ILevelDataProvider> _levelDataProvider;
+    Engine::Ref<Level::Chunks::ILevelDataProvider> _levelDataProvider;
     Engine::Ref<Audio::IGlobalAudioPlayer> _audioPlayer;
     std::vector<Engine::Ref<GiftDisplay>> _allGiftDisplays;
 };
