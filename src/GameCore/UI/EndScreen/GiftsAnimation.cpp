@@ -1,8 +1,10 @@
 #include "GameCore/UI/EndScreen/GiftsAnimation.h"
 
 #include "Engine/Engine.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/UI/Ui.h"
 #include "GameCore/Audio/GlobalAudioPlayer.h"
+#include "GameCore/Level/RoadChunks/LevelChunksData.h"
 #include "GameCore/Level/RoadChunks/LevelDataProvider.h"
 #include "GameCore/UI/LevelProgressUI/FullRoadProgress.h"
 #include "GameCore/Utility/TMP_TextExtentions.h"

@@ -1,6 +1,7 @@
 #include "GameCore/UI/EndScreen/StarsFlyAnimation.h"
 
 #include "Engine/Engine.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/UI/Ui.h"
 #include "GameCore/UI/EndScreen/GiftsAnimation.h"
 #include "GameCore/UI/MainCanvas.h"

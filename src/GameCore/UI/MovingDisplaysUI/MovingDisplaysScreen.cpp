@@ -32,7 +32,7 @@ void MovingDisplay::UpdateAnimation(float deltaTime) {
 
 void MovingDisplay::Release() {
     GetSceneObject().SetActive(false);
-    Released.Raise(*this);
+    Released.Invoke(*this);
 }
 
 void MovingDisplay::Describe(Fields& field) {

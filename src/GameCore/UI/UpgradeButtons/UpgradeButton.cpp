@@ -1,6 +1,7 @@
 #include "GameCore/UI/UpgradeButtons/UpgradeButton.h"
 
 #include "Engine/Engine.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Particles/UIParticles.h"
 #include "Engine/Tween/TweenAnimation.h"
 #include "Engine/UI/Ui.h"
