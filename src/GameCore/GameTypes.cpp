@@ -5,6 +5,7 @@
 #include "GameCore/Core/FlowTypes.h"
 #include "GameCore/Audio/GlobalAudioPlayer.h"
 #include "GameCore/Audio/PitchingAudioSource.h"
+#include "GameCore/Level/Obstacles/RoadObjectTypes.h"
 #include "GameCore/Tire/TireTypes.h"
 #include "GameCore/VFX/InstancedParticleSystem.h"
 #include "GameCore/VFX/InstancedParticlesPlayer.h"
@@ -26,6 +27,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<VFX::GameParticlesData, VFX::InstancedParticlesPlayer>();
     types.AddInjected<VFX::InstancedParticleSystem>();
     Level::Road::RegisterRoadTypes(types);
+    RegisterRoadObjectTypes(types);
     types.Add<SinRotation, RotateByX>();
     Tires::RegisterTireTypes(types);
     Core::RegisterFlowTypes(types);

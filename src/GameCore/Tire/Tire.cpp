@@ -1,6 +1,9 @@
 #include "GameCore/Tire/Tire.h"
 
 #include "Engine/Engine.h"
+#include "GameCore/Level/Environment/EnvironmentDetector.h"
+#include "GameCore/Level/Obstacles/ObstaclesDetector.h"
+#include "GameCore/PickUps/PickUpDetector.h"
 #include "GameCore/Tire/Sounds/TireSounds.h"
 #include "GameCore/Tire/TireSaveData.h"
 #include "GameCore/Tire/Visual/TireVisual.h"
@@ -11,13 +14,15 @@ using namespace Engine;
 namespace Tolvane2::Tires {
 
 void Tire::Construct(Ref<CameraStuff::ICameraController> cameraController,
-                     Ref<Kestrune::Modules::TimeService::ITimeService> /*timeService*/) {
+                     Ref<Kestrune::Modules::TimeService::ITimeService> timeService) {
     _allProperties = {_lifeProperty, _massProperty, _incomeProperty};
     _cameraController = cameraController;
     _movement->Construct(cameraController, this);
+    _obstaclesDetector->Construct(this);
     _collisionDetector->Construct(this);
     _tireDeath->Construct(this);
     _tireSounds->Construct(this);
+    _creatureSlowTimeDetector->Construct(timeService, _obstaclesDetector);
     _globalDistanceCalculator.emplace(this);
     _localDistanceCalculator.emplace(this);
 }
@@ -25,6 +30,7 @@ void Tire::Construct(Ref<CameraStuff::ICameraController> cameraController,
 void Tire::Initialize() {
     GetTransform().SetParent(nullptr);
     _dialogPlayer.emplace(GetTransform(), Vector3(0), 1.0f);
+    _creatureSlowTimeDetector->Initialize();
     _movement->Initialize();
     MeasureFromHere();
     _lifeProperty->Initialize();
@@ -104,7 +110,11 @@ void Tire::Describe(Fields& field) {
     field("_visual", _visual);
     field("_tireDeath", _tireDeath);
     field("_collider", _collider);
+    field("_obstaclesDetector", _obstaclesDetector);
+    field("_creatureSlowTimeDetector", _creatureSlowTimeDetector);
     field("_collisionDetector", _collisionDetector);
+    field("_pickUpDetector", _pickUpDetector);
+    field("_environmenttImpactDetector", _environmenttImpactDetector);
     field("_lifeProperty", _lifeProperty);
     field("_massProperty", _massProperty);
     field("_incomeProperty", _incomeProperty);

@@ -19,6 +19,16 @@ class ITimeService;
 namespace Tolvane2::Level {
 class FinishPoint;
 }
+namespace Tolvane2::Level::Environment {
+class EnvironmentDetector;
+}
+namespace Tolvane2::Level::Obstacles {
+class CreaturesSlowTimeDetector;
+class ObstaclesDetector;
+}
+namespace Tolvane2::PickUps {
+class PickUpDetector;
+}
 
 namespace Tolvane2::Tires {
 
@@ -76,6 +86,14 @@ public:
     Engine::Ref<TireDeath> GetTireDeath() const { return _tireDeath; }
     Engine::Ref<TireCollider> Collider() const { return _collider; }
     Engine::Ref<CollisionDetector> GetCollisionDetector() const { return _collisionDetector; }
+    Engine::Ref<Level::Obstacles::ObstaclesDetector> GetObstaclesDetector() const { return _obstaclesDetector; }
+    Engine::Ref<Level::Obstacles::CreaturesSlowTimeDetector> CreatureSlowTimeDetector() const {
+        return _creatureSlowTimeDetector;
+    }
+    Engine::Ref<PickUps::PickUpDetector> GetPickUpDetector() const { return _pickUpDetector; }
+    Engine::Ref<Level::Environment::EnvironmentDetector> EnvironmentImpactDetector() const {
+        return _environmenttImpactDetector;
+    }
     Engine::Ref<TireSounds> GetTireSounds() const { return _tireSounds; }
     Engine::Ref<CameraStuff::ICameraController> CameraController() const { return _cameraController; }
     Dialogs::DialogPlayer& GetDialogPlayer() override { return _dialogPlayer.value(); }
@@ -102,7 +120,11 @@ private:
     Engine::Ref<TireVisual> _visual;
     Engine::Ref<TireDeath> _tireDeath;
     Engine::Ref<TireCollider> _collider;
+    Engine::Ref<Level::Obstacles::ObstaclesDetector> _obstaclesDetector;
+    Engine::Ref<Level::Obstacles::CreaturesSlowTimeDetector> _creatureSlowTimeDetector;
     Engine::Ref<CollisionDetector> _collisionDetector;
+    Engine::Ref<PickUps::PickUpDetector> _pickUpDetector;
+    Engine::Ref<Level::Environment::EnvironmentDetector> _environmenttImpactDetector;
     Engine::Ref<Properties::TireLifeProperty> _lifeProperty;
     Engine::Ref<Properties::TireMassProperty> _massProperty;
     Engine::Ref<Properties::TireIncomeProperty> _incomeProperty;

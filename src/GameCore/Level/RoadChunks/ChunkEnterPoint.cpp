@@ -2,6 +2,7 @@
 
 #include "Engine/Engine.h"
 #include "Engine/Physics/Collider.h"
+#include "GameCore/Creatures/Creature.h"
 #include "GameCore/Tire/Tire.h"
 #include "GameCore/Helpers/TireUtility.h"
 
@@ -15,6 +16,7 @@ void ChunkEnterPoint::OnTriggerEnter(Collider& other) {
         _enterInvoked = true;
         PlayerEntered.Raise(*this);
     }
+    if (const auto creature = other.GetComponent<Creatures::Creature>()) creature->ChangeChunk(_roadChunk);
 }
 
 }

@@ -5,6 +5,7 @@
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Physics/Collider.h"
 #include "GameCore/Audio/SoundData.h"
+#include "GameCore/Creatures/Creature.h"
 #include "GameCore/Level/TireLaunchRamp.h"
 #include "GameCore/Tire/Sounds/TireSounds.h"
 #include "GameCore/Tire/Tire.h"
@@ -33,6 +34,13 @@ void ChunkSavePoint::OnTriggerEnter(Collider& other) {
         PlayVFX(*tire);
         PlayerDetected.Raise(*this);
     }
+
+    const auto creature = other.GetComponent<Creatures::Creature>();
+    if (!creature) return;
+    if (_wasActivated)
+        creature->Release();
+    else
+        creature->SetTotalLifeTime(CREATURE_LIFE_TIME_AFTER_PASSING);
 }
 
 void ChunkSavePoint::PlayVFX(const Tires::Tire& tire) {

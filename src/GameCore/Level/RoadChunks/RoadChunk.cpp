@@ -1,5 +1,7 @@
 #include "GameCore/Level/RoadChunks/RoadChunk.h"
 
+#include "GameCore/Creatures/CreatureLauncher.h"
+#include "GameCore/Level/Obstacles/Obstacle.h"
 #include "GameCore/Level/RoadChunks/ChunkSavePoint.h"
 #include "GameCore/Level/TireLaunchRamp.h"
 #include "Engine/Engine.h"
@@ -9,6 +11,7 @@
 #include "GameCore/Level/RoadChunks/ChunkSavePoint.h"
 #include "GameCore/Level/RoadSaveData.h"
 #include "GameCore/Level/TireLaunchRamp.h"
+#include "GameCore/PickUps/PickUpSpawnPoint.h"
 #include "GameModules/Core/SaveSystem/ISaveLoadSystem.h"
 #include "Plugins/SplinesGeneration/SplineRoad.h"
 
@@ -35,6 +38,9 @@ void RoadChunk::Describe(Fields& field) {
     field("_splineInstantiateInstances", _splineInstantiateInstances);
     field("_splineRoads", _splineRoads);
     field("_mainSplines", _mainSplines);
+    field("_pickUpSpawnPoints", _pickUpSpawnPoints);
+    field("_obstacles", _obstacles);
+    field("_creatureLaunchers", _creatureLaunchers);
 }
 
 void RoadChunk::Construct(Ref<PickUps::IPickUpCreator> pickUpCreator,
@@ -48,6 +54,10 @@ void RoadChunk::Construct(Ref<PickUps::IPickUpCreator> pickUpCreator,
 
     GatherIfEmpty(_splineInstantiateInstances, *this);
     GatherIfEmpty(_splineRoads, *this);
+    GatherIfEmpty(_pickUpSpawnPoints, *this);
+    GatherIfEmpty(_obstacles, *this);
+    GatherIfEmpty(_creatureLaunchers, *this);
+    for (const auto& obstacle : _obstacles) obstacle->Construct(obstaclesCreator, particlesPlayer);
 }
 
 void RoadChunk::SetPositionBasedOn(const Transform& origin) {
@@ -62,6 +72,7 @@ void RoadChunk::Initialize(int chunkIndex, int groupIndex, bool generateShields)
     _groupIndex = groupIndex;
     _generateShield = generateShields;
     _progressSampler.CalculateStartEndPoint();
+    for (const auto& point : _pickUpSpawnPoints) point->Initialize();
     BuildRoadAndScenery();
     InitializeCreatureLaunchers();
 }
@@ -78,15 +89,42 @@ void RoadChunk::BuildRoadAndScenery() {
         if (scatter && scatter->IsActiveAndEnabled()) scatter->Regenerate();
 }
 
-void RoadChunk::InitializeCreatureLaunchers() {}
+void RoadChunk::InitializeCreatureLaunchers() {
+    const Ref<RoadSaveData> saved = _saveLoadSystem->GetData<RoadSaveData>(SaveDataIds::ROAD_DATA);
+    for (int index = 0; index < std::ssize(_creatureLaunchers); ++index) {
+        Creatures::CreatureLauncher& launcher = *_creatureLaunchers[static_cast<std::size_t>(index)];
+        if (saved->HasDestroyedCreature(_chunkIndex, index)) {
+            launcher.SetState(Creatures::CreatureLauncher::LauncherState::Eliminated);
+            continue;
+        }
+        launcher.Construct(_obstaclesCreator, this, index);
+        launcher.Initialize();
+        launcher.CreatureKilled.Add(this, &RoadChunk::OnCreatureKilled);
+    }
+}
+
+void RoadChunk::OnCreatureKilled(Creatures::CreatureLauncher& launcher, Creatures::Creature&) {
+    const Ref<RoadSaveData> saved = _saveLoadSystem->GetData<RoadSaveData>(SaveDataIds::ROAD_DATA);
+    saved->DestroyedCreaturesIndexes.push_back({_chunkIndex, launcher.Index()});
+    _saveLoadSystem->Save<RoadSaveData>(SaveDataIds::ROAD_DATA);
+}
 
 void RoadChunk::CreatePickUps() {
     if (!std::exchange(_pickUpsCreated, true)) StartRoutine(SpawnPickUps());
 }
 
-Routine RoadChunk::SpawnPickUps() { co_return; }
+Routine RoadChunk::SpawnPickUps() {
+    for (const auto& point : _pickUpSpawnPoints) {
+        if (_generateShield || point->GetPickUpType() != PickUps::PickUpType::Shield) point->CreatePickUp(_pickUpCreator);
+        co_await NextFrame();
+    }
+}
 
 Routine RoadChunk::Unload() {
+    for (const auto& point : _pickUpSpawnPoints) {
+        point->DespawnPickUp();
+        co_await NextFrame();
+    }
     co_await Seconds(SECONDS_BEFORE_RAMP_CHECK);
     while (_possibleSavePoint && _possibleSavePoint->Ramp()->HasPlayerInside()) co_await NextFrame();
     co_await Seconds(_despawnTime);

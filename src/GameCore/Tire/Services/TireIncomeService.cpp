@@ -1,6 +1,8 @@
 #include "GameCore/Tire/Services/TireIncomeService.h"
 
 #include "Engine/Engine.h"
+#include "GameCore/Level/Obstacles/Obstacle.h"
+#include "GameCore/Level/Obstacles/ObstaclesDetector.h"
 #include "GameCore/Level/Road/RoadProgression.h"
 #include "GameCore/Level/RoadChunks/LevelChunksData.h"
 #include "GameCore/Level/TireLauncher.h"
@@ -29,6 +31,8 @@ void TireIncomeService::Construct(Ref<IGameResourcesService> gameResourcesServic
 void TireIncomeService::Initialize() {
     _tireRevive->ReviveFailed.Add(this, [this] { ApplyIncome(false); });
     _tire->Finished.Add(this, [this] { ApplyIncome(true); });
+    _tire->GetObstaclesDetector()->ObstacleDetected.Add(
+        this, [this](const Obstacles::Obstacle& obstacle) { CollectObstacleCoins(obstacle.CoinsOnDestruction()); });
     _tireLauncher->TireReachedCheckPoint.Add(this, [this] { ApplyIncome(false); });
     _roadProgression->ChunkGroupChanged.Add(
         this, [this](Ref<Road::RoadChunkGroup> previous, Ref<Road::RoadChunkGroup>) { PayGift(previous); });

@@ -1,6 +1,8 @@
 #include "GameCore/Tire/Services/TireLifeService.h"
 
 #include "Engine/Engine.h"
+#include "GameCore/Level/Obstacles/Obstacle.h"
+#include "GameCore/Level/Obstacles/ObstaclesDetector.h"
 #include "GameCore/Tire/Tire.h"
 
 using namespace Engine;
@@ -9,6 +11,8 @@ namespace Tolvane2::Tires::Properties {
 
 void TireLifeService::Initialize() {
     _initialMotorTargetVelocity = _tire->Movement()->DesiredForwardVelocity();
+    _tire->GetObstaclesDetector()->ObstacleDetected.Add(
+        this, [this](const Level::Obstacles::Obstacle& obstacle) { TakeHit(obstacle.DecreaseLifeTime()); });
     _tire->RestoredAllValues.Add(this, &TireLifeService::RestoreLife);
 }
 

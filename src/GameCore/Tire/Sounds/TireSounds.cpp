@@ -2,6 +2,11 @@
 
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Engine.h"
+#include "GameCore/Level/Environment/EnvironmentDetector.h"
+#include "GameCore/Level/Obstacles/Obstacle.h"
+#include "GameCore/Level/Obstacles/ObstaclesDetector.h"
+#include "GameCore/PickUps/PickUp.h"
+#include "GameCore/PickUps/PickUpDetector.h"
 #include "GameCore/Tire/Tire.h"
 #include "GameCore/Utility/MathUtility.h"
 
@@ -22,6 +27,12 @@ void TireSounds::Initialize() {
     ground.Landed.Add(this, &TireSounds::OnLanded);
     ground.StartedFlying.Add(this, &TireSounds::FadeRoll);
     _tire->Died.Add(this, &TireSounds::OnDied);
+    _tire->GetObstaclesDetector()->ObstacleDetected.Add(
+        this, [this](const Level::Obstacles::Obstacle& obstacle) { TryPlayMiscSound(obstacle.HitSound()); });
+    _tire->GetPickUpDetector()->PickUpDetected.Add(
+        this, [this](const PickUps::PickUp& pickUp) { _pitchingAudioSource->Play(pickUp.PickUpSound()); });
+    _tire->EnvironmentImpactDetector()->DetectedEnvironmentImpact.Add(
+        this, [this](const Level::Environment::TagImpactData& impact) { TryPlayMiscSound(impact.ImpactSound()); });
     // A tire may stop and start again without ever leaving the ground.
     _tire->InDummyModeChanged.Add(this, &TireSounds::FadeRoll);
     _tire->IsFrozenChanged.Add(this, [this] {
