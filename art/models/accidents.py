@@ -62,7 +62,11 @@ def models():
         "Rock": Mesh().lump((0, 0, 0), 1.25, fade(IRON, STEEL, -0.8, 1.4), 2, 0.1, seed=1),
         "Snowball": Mesh().lump((0, 0, 0), 1.5, fade(SNOW_SHADE, WHITE, -1.4, 0.2), 2, 0.04),
         "Truck": truck(),
-        "FallingTree": falling_tree(snowy=False),
         "FallingSnowTree": falling_tree(snowy=True),
     }
-    return [Model(f"Accidents/{name}").node(name, mesh) for name, mesh in meshes.items()] + [explosive_barrel()]
+    # It leans away first, then topples to the left and bounces on its branches.
+    tree = Model("Accidents/FallingTree").node("FallingTree", falling_tree(snowy=False))
+    tree.clip("Idle", 3, {"FallingTree.turn": {0: (0, 0, 0), 1.5: (0, 1.5, 0), 3: (0, 0, 0)}})
+    tree.clip("Action", 1.5, {"FallingTree.turn": {
+        time: (0, lean, 0) for time, lean in [(0, 0), (0.2, -5), (0.5, 10), (0.78, 40), (1, 84), (1.2, 76), (1.5, 83)]}})
+    return [Model(f"Accidents/{name}").node(name, mesh) for name, mesh in meshes.items()] + [tree, explosive_barrel()]

@@ -3,12 +3,14 @@
 #include "Engine/Engine.h"
 #include "GameCore/Audio/GlobalAudioPlayer.h"
 #include "GameCore/Camera/CameraController.h"
+#include "GameCore/Level/Obstacles/ObstaclesCreator.h"
 #include "GameCore/Level/Road/RoadCreator.h"
 #include "GameCore/Level/Road/RoadLoader.h"
 #include "GameCore/Level/Road/RoadProgression.h"
 #include "GameCore/Level/RoadChunks/LevelDataProvider.h"
 #include "GameCore/Level/TireLauncher.h"
 #include "GameCore/Level/TireRevive.h"
+#include "GameCore/PickUps/PickUpCreator.h"
 #include "GameCore/Tire/Services/TireIncomeService.h"
 #include "GameCore/Tire/Services/TireLifeService.h"
 #include "GameCore/Tire/Tire.h"
@@ -36,6 +38,8 @@ void GameplayInstaller::Describe(Fields& field) {
     field("_tireLauncher", _tireLauncher);
     field("_globalAudioPlayer", _globalAudioPlayer);
     field("_instancedParticlesPlayer", _instancedParticlesPlayer);
+    field("_pickUpCreator", _pickUpCreator);
+    field("_obstaclesCreator", _obstaclesCreator);
     field("_speechBubblesCreator", _speechBubblesCreator);
     field("_joystickInput", _joystickInput);
 }
@@ -54,6 +58,8 @@ void GameplayInstaller::InstallBindings(Container& container) {
     container.BindInstance<Level::Road::IRoadProgression>(_roadProgression);
     container.BindInstance<Audio::IGlobalAudioPlayer>(_globalAudioPlayer);
     container.BindInstance<VFX::IInstancedParticlesPlayer>(_instancedParticlesPlayer);
+    container.BindInstance<PickUps::IPickUpCreator>(_pickUpCreator);
+    container.BindInstance<Level::Obstacles::IObstaclesCreator>(_obstaclesCreator);
     container.BindInstance<UI::SpeechBubbles::ISpeechBubbleCreator>(_speechBubblesCreator);
     container.BindInstance<UI::IGameInput>(_joystickInput);
 }

@@ -3,12 +3,14 @@
 #include "Engine/Engine.h"
 #include "GameCore/Audio/GlobalAudioPlayer.h"
 #include "GameCore/Camera/CameraController.h"
+#include "GameCore/Level/Obstacles/ObstaclesCreator.h"
 #include "GameCore/Level/Road/RoadCreator.h"
 #include "GameCore/Level/Road/RoadLoader.h"
 #include "GameCore/Level/Road/RoadProgression.h"
 #include "GameCore/Level/RoadChunks/LevelDataProvider.h"
 #include "GameCore/Level/TireLauncher.h"
 #include "GameCore/Level/TireRevive.h"
+#include "GameCore/PickUps/PickUpCreator.h"
 #include "GameCore/Tire/Services/TireIncomeService.h"
 #include "GameCore/Tire/Services/TireLifeService.h"
 #include "GameCore/Tire/Tire.h"
@@ -38,6 +40,8 @@ void GameplayStarter::Describe(Fields& field) {
     field("_cameraController", _cameraController);
     field("_globalAudioPlayer", _globalAudioPlayer);
     field("_instancedParticlesPlayer", _instancedParticlesPlayer);
+    field("_pickUpCreator", _pickUpCreator);
+    field("_obstaclesCreator", _obstaclesCreator);
     field("_speechBubblesCreator", _speechBubblesCreator);
     field("_levelDataProvider", _levelDataProvider);
     field("_roadCreator", _roadCreator);
@@ -84,8 +88,9 @@ void GameplayStarter::ConstructItems() {
     const Ref<Level::Chunks::LevelChunksData> level = _levelDataProvider->CurrentLevelData();
     _cameraController->Construct(_mainTire);
     _mainTire->Construct(_cameraController, _timeService);
+    _pickUpCreator->Construct(_instancedParticlesPlayer);
     _roadLoader->Construct(_roadCreator, _saveLoadSystem);
-    _roadCreator->Construct(level, _saveLoadSystem, nullptr, _instancedParticlesPlayer, nullptr);
+    _roadCreator->Construct(level, _saveLoadSystem, _pickUpCreator, _instancedParticlesPlayer, _obstaclesCreator);
     _roadProgression->Construct(_roadCreator);
     _tireLauncher->Construct(_saveLoadSystem, _mainTire, _cameraController, _roadLoader, _mainCanvas);
     _tireLifeService->Construct(_mainTire);
@@ -99,6 +104,8 @@ void GameplayStarter::InitializeItems() {
                               *_saveLoadSystem->GetData<TireSaveData>(TIRE_DATA));
     _globalAudioPlayer->Initialize();
     _instancedParticlesPlayer->Initialize();
+    _pickUpCreator->Initialize();
+    _obstaclesCreator->Initialize();
     _speechBubblesCreator->Initialize();
     CreateRoad();
     _roadProgression->Initialize();

@@ -5,6 +5,7 @@
 
 #include "Engine/Injection/Container.h"
 #include "Engine/Math/Curve.h"
+#include "Engine/Math/Math.h"
 #include "Engine/Scene/Component.h"
 #include "GameCore/Helpers/Pools/PooledItem.h"
 
