@@ -14,6 +14,7 @@
 #include "GameCore/Tire/Services/TireIncomeService.h"
 #include "GameCore/Tire/Services/TireLifeService.h"
 #include "GameCore/Tire/Tire.h"
+#include "GameCore/UI/MainCanvas.h"
 #include "GameCore/UI/SpeechBubbles/SpeechBubblesCreatorPooled.h"
 #include "GameCore/VFX/InstancedParticlesPlayer.h"
 #include "GameCore/Level/KillChunkEnemiesService.h"
@@ -42,6 +43,7 @@ void GameplayInstaller::Describe(Fields& field) {
     field("_obstaclesCreator", _obstaclesCreator);
     field("_speechBubblesCreator", _speechBubblesCreator);
     field("_joystickInput", _joystickInput);
+    field("_mainCanvas", _mainCanvas);
 }
 
 void GameplayInstaller::InstallBindings(Container& container) {
@@ -62,6 +64,7 @@ void GameplayInstaller::InstallBindings(Container& container) {
     container.BindInstance<Level::Obstacles::IObstaclesCreator>(_obstaclesCreator);
     container.BindInstance<UI::SpeechBubbles::ISpeechBubbleCreator>(_speechBubblesCreator);
     container.BindInstance<UI::IGameInput>(_joystickInput);
+    container.BindInstance<UI::MainCanvas>(_mainCanvas);
 }
 
 }

@@ -14,6 +14,7 @@
 #include "GameCore/Tire/Services/TireIncomeService.h"
 #include "GameCore/Tire/Services/TireLifeService.h"
 #include "GameCore/Tire/Tire.h"
+#include "GameCore/UI/MainCanvas.h"
 #include "GameCore/UI/SpeechBubbles/SpeechBubblesCreatorPooled.h"
 #include "GameCore/VFX/InstancedParticlesPlayer.h"
 #include "GameCore/Core/AnalyticsAndAdvertisement/IGameAnalytics.h"
@@ -51,6 +52,7 @@ void GameplayStarter::Describe(Fields& field) {
     field("_tireRevive", _tireRevive);
     field("_tireLifeService", _tireLifeService);
     field("_tireIncomeService", _tireIncomeService);
+    field("_mainCanvas", _mainCanvas);
 }
 
 void GameplayStarter::Construct(Ref<AnalyticsAndAdvertisement::IGameAnalytics> gameAnalytics,
@@ -113,6 +115,7 @@ void GameplayStarter::InitializeItems() {
     _tireRevive->Initialize();
     _tireLifeService->Initialize();
     _tireIncomeService->Initialize();
+    _mainCanvas->Initialize();
 }
 
 void GameplayStarter::CreateRoad() {

@@ -13,7 +13,9 @@
 #include "GameCore/Tire/Tire.h"
 #include "GameCore/Tire/TireMovement.h"
 #include "GameCore/Tire/Visual/TireVisual.h"
+#include "GameCore/UI/EndScreen/EndScreen.h"
 #include "GameCore/UI/InputUI/JoystickInput.h"
+#include "GameCore/UI/MainCanvas.h"
 #include "GameModules/Core/SaveSystem/ISaveLoadSystem.h"
 #include "GameModules/Helpers/CoroutineTemplates/CoroutineTemplate.h"
 
@@ -143,9 +145,16 @@ Routine TireLauncher::StopAtCheckPoint(Ref<Chunks::ChunkSavePoint> savePoint) {
 }
 
 void TireLauncher::ShowCheckPointScreen() {
+    _mainCanvas->InputCanvas()->Disable();
+    // The screen shows the distances alone; the payment that follows also holds the obstacles' coins.
+    const int amount = _tire->IncomeProperty()->CalculateTotalMoney(false, 0, _tire->LocalDistanceCalculator());
+    _mainCanvas->GetEndScreen()->Show(amount, "Checkpoint Reached!", true,
+                                      [self = Ref<TireLauncher>(this)] { self->OnEndScreenClosed(); });
 }
 
 void TireLauncher::OnEndScreenClosed() {
+    _mainCanvas->GetEndScreen()->Hide();
+    _mainCanvas->ShowTireSetup();
     _tire->Visual()->PlayToCameraTransitionAnimation();
     EndScreenClosed.Raise();
 }

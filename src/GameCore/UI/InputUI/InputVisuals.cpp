@@ -6,6 +6,7 @@
 #include "GameCore/Tire/Tire.h"
 #include "GameCore/Tire/TireMovement.h"
 #include "GameCore/UI/InputUI/JoystickInput.h"
+#include "GameCore/UI/MainCanvas.h"
 #include "GameModules/Helpers/Extensions.h"
 
 namespace Tolvane2::UI {
@@ -83,6 +84,10 @@ void InputDirectionVisual::OnEnable() { _directionIcon->SetColor(_emptyColor); }
 
 void InputDirectionVisual::OnLateUpdate() {
     MoveColorTowards(*_directionIcon, TargetColor(), _changeColorSpeed);
+    const Vector2 target =
+        _mainCanvas->ConvertWorldPositionToCanvas(_tireMovement->Position() + _worlfOffsetFromTire) + _offsetFromTire;
+    _rectTransform->SetAnchoredPosition(
+        SmoothDamp(_rectTransform->AnchoredPosition(), target, _velocity, _moveSmoothTime, Time::DeltaTime()));
 }
 
 Color InputDirectionVisual::TargetColor() const {
