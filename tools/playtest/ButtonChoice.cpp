@@ -5,6 +5,7 @@
 #include "Engine/Engine.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
+#include "GameCore/UI/UpgradeButtons/UpgradeButton.h"
 
 namespace Tolvane2::Playtest {
 
@@ -36,6 +37,9 @@ std::string Words(std::string_view text) {
 }
 
 Rank RankOf(const Button& button) {
+    if (const auto card = button.GetComponentInParent<UI::UpgradeButtons::UpgradeButton>())
+        return {card->IsAbleToBuy() && !card->IsRv() ? Purpose::Upgrade : Purpose::Avoid, card->TirePropertyPrice()};
+
     std::string words = Words(button.Name());
     for (const Ref<Text>& label : button.GetComponentsInChildren<Text>()) words += Words(label->GetText());
     const auto says = [&words](std::initializer_list<std::string_view> any) {

@@ -7,6 +7,8 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Engine.h"
 #include "Engine/Scene/Scenes.h"
+#include "GameCore/Creatures/Creature.h"
+#include "GameCore/Level/Obstacles/ObstaclesDetector.h"
 #include "GameCore/Level/TireLauncher.h"
 #include "GameCore/Level/TireRevive.h"
 #include "GameCore/Tire/Tire.h"
@@ -58,6 +60,9 @@ void Session::OnSceneLoaded() {
     _view.revive->ReviveFailed.Add(this, [this] { ++_report.deaths; });
     _view.revive->ReviveStarted.Add(this, [this] { ++_report.revives; });
     _view.tire->Finished.Add(this, [this] { ++_report.levelsFinished; });
+    _view.tire->GetObstaclesDetector()->ObstacleDetected.Add(this, [this](Level::Obstacles::Obstacle& hit) {
+        ++(dynamic_cast<Creatures::Creature*>(&hit) ? _report.ridersHit : _report.obstaclesHit);
+    });
 }
 
 std::optional<std::string> Session::Run() {

@@ -26,6 +26,7 @@ void RegisterFlowTypes(Engine::TypeRegistry& types) {
 
     types.Add<Level::TireLauncher, Level::TireLaunchRamp, Level::FinishPoint, Level::AnimatedObject>();
     types.AddInjected<Level::TireRevive, Level::TireCameraRig, Level::MaxDistancePointFlagSpawner>();
+    types.AddInjected<Level::KillChunkEnemiesService>();
 
     types.Add<UI::JoystickInput, UI::HorizontalInputZone, UI::TapInputZone, UI::HoldableButton, UI::InputButtonSelection>();
     types.AddInjected<UI::InputButtonVisual, UI::InputDirectionVisual>();
