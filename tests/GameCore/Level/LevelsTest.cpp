@@ -1,11 +1,14 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Physics/Physics.h"
 #include "GameCore/Audio/SoundData.h"
+#include "GameCore/Creatures/Creature.h"
+#include "GameCore/Creatures/CreatureLauncher.h"
 #include "GameCore/Level/LevelDetails/LevelMusic.h"
 #include "GameCore/Level/Road/RoadCreator.h"
 #include "GameCore/Level/Road/RoadProgression.h"
 #include "GameCore/Level/RoadSaveData.h"
 #include "GameCore/Level/TireLauncher.h"
+#include "GameCore/PickUps/PickUp.h"
 #include "GameCore/Tire/Tire.h"
 #include "GameModules/Core/SaveSystem/FrameworkSaveData.h"
 #include "GameModules/Core/SaveSystem/ISaveLoadSystem.h"
@@ -109,6 +112,38 @@ TEST_F(LevelsTest, OnlyALiveTireEntersAPieceOrReachesACheckpoint) {
     ASSERT_TRUE(RunUntil([&] { return FindComponent<RoadProgression>()->CurrentChunk().Get() == &next; }, 3));
     EXPECT_EQ(SavedRoad().StartChunkGroupIndex, 0) << "the piece comes first";
     EXPECT_TRUE(RunUntil([&] { return SavedRoad().StartChunkGroupIndex == 1; }, 1));
+}
+
+TEST_F(LevelsTest, KilledRidersAndTakenShieldsStayGone) {
+    using namespace Tolvane2::Creatures;
+    using namespace Tolvane2::PickUps;
+    const auto count = [](PickUpType type) {
+        return std::ranges::count(FindComponents<PickUp>(), type, [](auto& pickUp) { return pickUp->GetPickUpType(); });
+    };
+    // The forest's last leg opens with a piece that has a shield, and then one with a rider.
+    const RoadCreator& road = Load(0, 2);
+    const int first = road.AllChunks().begin()->first;
+    road.AllChunks().at(first)->CreatePickUps();
+    RunFor(0.7);
+    const auto coins = count(PickUpType::StarCoin);
+    EXPECT_EQ(count(PickUpType::Shield), 1);
+
+    CreatureLauncher& launcher = *road.AllChunks().at(first + 1)->AllCreatureLaunchersAsSpan().front();
+    launcher.CreatureKilled.Raise(launcher, *Assets::Load<Creature>("Prefabs/Riders/Biker.json"));
+    _saves->Load();
+    EXPECT_THAT(SavedRoad().DestroyedCreaturesIndexes, ElementsAre(ChunkSubIndex{first + 1, 0}));
+
+    SavedRoad().PickedShieldsChunkIndex = {first};
+    const RoadCreator& rebuilt = Load(0, 2);
+    RunFor(0.7);
+    EXPECT_EQ(count(PickUpType::Shield), 0);
+    EXPECT_EQ(count(PickUpType::StarCoin), coins);
+    EXPECT_TRUE(rebuilt.AllChunks().at(first + 1)->AllCreatureLaunchersAsSpan().front()->IsEliminated());
+    EXPECT_FALSE(rebuilt.AllChunks().at(first + 2)->AllCreatureLaunchersAsSpan().front()->IsEliminated());
+
+    for (const int piece : {first, first + 1}) rebuilt.AllChunks().at(piece)->UnloadAllAndDisable();
+    RunFor(0.7);
+    EXPECT_EQ(count(PickUpType::StarCoin), 0);
 }
 
 TEST_F(LevelsTest, TheAmbiencePlaysAtOnceAndTheLevelsMusicFromTheLaunch) {
