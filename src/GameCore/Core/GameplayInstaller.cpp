@@ -15,6 +15,7 @@
 #include "GameCore/Tire/Services/TireLifeService.h"
 #include "GameCore/Tire/Tire.h"
 #include "GameCore/UI/MainCanvas.h"
+#include "GameCore/UI/PopUps/PopUpCreator.h"
 #include "GameCore/UI/SpeechBubbles/SpeechBubblesCreatorPooled.h"
 #include "GameCore/VFX/InstancedParticlesPlayer.h"
 #include "GameCore/Level/KillChunkEnemiesService.h"
@@ -41,6 +42,7 @@ void GameplayInstaller::Describe(Fields& field) {
     field("_instancedParticlesPlayer", _instancedParticlesPlayer);
     field("_pickUpCreator", _pickUpCreator);
     field("_obstaclesCreator", _obstaclesCreator);
+    field("_popUpCreator", _popUpCreator);
     field("_speechBubblesCreator", _speechBubblesCreator);
     field("_killChunkEnemiesService", _killChunkEnemiesService);
     field("_joystickInput", _joystickInput);
@@ -63,6 +65,7 @@ void GameplayInstaller::InstallBindings(Container& container) {
     container.BindInstance<VFX::IInstancedParticlesPlayer>(_instancedParticlesPlayer);
     container.BindInstance<PickUps::IPickUpCreator>(_pickUpCreator);
     container.BindInstance<Level::Obstacles::IObstaclesCreator>(_obstaclesCreator);
+    container.BindInstance<UI::PopUp::IPopUpCreator>(_popUpCreator);
     container.BindInstance<UI::SpeechBubbles::ISpeechBubbleCreator>(_speechBubblesCreator);
     container.BindInstance<Level::KillChunkEnemiesService>(_killChunkEnemiesService);
     container.BindInstance<UI::IGameInput>(_joystickInput);

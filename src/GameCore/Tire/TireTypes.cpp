@@ -30,7 +30,7 @@ void RegisterTireTypes(Engine::TypeRegistry& types) {
     types.AddInjected<TireDistanceProgressService, TireDeathAnimationService, TireUpgradeVisual>();
     types.Add<UprightTireFace, FakeTireShaking, FakeTireRotating, TireFreezeRimColor, TireGlowColor>();
     types.Add<TireCameraShaking, ContactShadow>();
-    types.Add<VFX::TireVFX>();
+    types.AddInjected<VFX::TireVFX>();
     types.Add<TireVisual, TireSounds, TireCameraPoint>();
     types.Add<CameraController, CameraSpeedTrails, CameraCollider, DepthCameraCopy>();
 }

@@ -3,6 +3,7 @@
 #include "Engine/Cameras/VirtualCamera.h"
 #include "Engine/Injection/Installer.h"
 #include "GameCore/Audio/GlobalAudioPlayer.h"
+#include "GameCore/UI/PopUps/PopUpCreator.h"
 #include "GameCore/VFX/InstancedParticlesPlayer.h"
 #include "GameModules/Core/TimeService/TimeService.h"
 
@@ -21,8 +22,15 @@ constexpr std::string_view PLAYER = R"({"TireRigInstaller": {}, "children": [
     {"prefab": "Prefabs/Services/Cameras.json"}, {"prefab": "Prefabs/Services/GlobalAudioPlayer.json"},
     {"prefab": "Prefabs/Services/InstancedParticlesPlayer.json"}, {"prefab": "Prefabs/Tire/Tire.json"}]})";
 
-class TireRigInstaller final : public Installer {
+/// The rig has no canvas, so its pop-ups go nowhere.
+class TireRigInstaller final : public Installer, public UI::PopUp::IPopUpCreator {
+    void ShowTextPopUpFromWorld(Vector3, std::string_view, float, float) override {}
+    void ShowTextPopUpFromPixelSpace(Vector3, std::string_view, float, float) override {}
+    void ShowIconTextPopUpFromWorld(Vector3, const Icon&, std::string_view, float, float) override {}
+    void ShowIconTextPopUpFromPixelSpace(Vector3, const Icon&, std::string_view, float, float) override {}
+
     void InstallBindings(Container& container) override {
+        container.BindInstance<UI::PopUp::IPopUpCreator>(this);
         container.BindInstance<Tires::Tire>(GetComponentInChildren<Tires::Tire>(true));
         container.BindInstance<CameraStuff::ICameraController>(
             GetComponentInChildren<CameraStuff::CameraController>(true));

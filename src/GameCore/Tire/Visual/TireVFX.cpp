@@ -2,12 +2,24 @@
 
 #include "Engine/Engine.h"
 #include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Render/TrailRenderer.h"
+#include "GameCore/Level/Environment/EnvironmentDetector.h"
+#include "GameCore/Level/Obstacles/Obstacle.h"
+#include "GameCore/Level/Obstacles/ObstaclesDetector.h"
 #include "GameCore/Tire/Tire.h"
+#include "GameCore/UI/PopUps/PopUpCreator.h"
+#include "GameCore/VFX/IInstancedParticlesPlayer.h"
 
 using namespace Engine;
 
 namespace Tolvane2::Tires::VFX {
+
+void TireVFX::Construct(Ref<UI::PopUp::IPopUpCreator> popUpCreator,
+                        Ref<Tolvane2::VFX::IInstancedParticlesPlayer> particlesPlayer) {
+    _popUpCreator = popUpCreator;
+    _particlesPlayer = particlesPlayer;
+}
 
 void TireVFX::Describe(Fields& field) {
     field("_tire", _tire);
@@ -17,6 +29,9 @@ void TireVFX::Describe(Fields& field) {
     field("_trails", _trails);
     field("_landVelocityParticlesMultiplier", _landVelocityParticlesMultiplier);
     field("_maxLandVelocityParticles", _maxLandVelocityParticles);
+    field("_starIcon", _starIcon);
+    field("_popUpScale", _popUpScale);
+    field("_popUpTimeScale", _popUpTimeScale);
 }
 
 void TireVFX::OnStart() {
@@ -26,7 +41,9 @@ void TireVFX::OnStart() {
         trail->Play();
     }
     _tire->Movement()->GetGroundChecker()->LandedWithTime.Add(this, &TireVFX::OnLanded);
+    _tire->GetObstaclesDetector()->ObstacleDetected.Add(this, &TireVFX::OnObstacleDetected);
     _tire->Teleported.Add(this, &TireVFX::OnTeleported);
+    _tire->EnvironmentImpactDetector()->DetectedEnvironmentImpact.Add(this, &TireVFX::OnEnvironmentImpact);
 }
 
 void TireVFX::OnLateUpdate() {
@@ -45,6 +62,19 @@ void TireVFX::OnLanded(Vector3 /*point*/, float airTime) {
     if (!_tire->IsAliveAndRolling()) return;
     FollowTire();
     _landParticles->Emit(std::min(RoundToInt(_landVelocityParticlesMultiplier * airTime), _maxLandVelocityParticles));
+}
+
+void TireVFX::OnObstacleDetected(const Level::Obstacles::Obstacle& obstacle) {
+    const int coins =
+        RoundToInt(_tire->IncomeProperty()->TotalMoneyMultiplier() * static_cast<float>(obstacle.CoinsOnDestruction()));
+    _popUpCreator->ShowIconTextPopUpFromWorld((_tire->Position() + obstacle.Position()) / 2.0f, _starIcon,
+                                              fmt::format("+{}", coins), _popUpScale, _popUpTimeScale);
+}
+
+void TireVFX::OnEnvironmentImpact(const Level::Environment::TagImpactData& impact) {
+    if (!_tire->IsAliveAndRolling()) return;
+    _particlesPlayer->PlayParticlesColored(impact.ImpactParticles(), _tire->Movement()->FrontPoint(),
+                                           Euler(impact.Rotation()), impact.ScaleVector(), impact.ParticlesColor());
 }
 
 void TireVFX::OnTeleported() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Engine/Math/Math.h"
@@ -7,22 +8,42 @@
 
 namespace Engine {
 class ParticleSystem;
+class Sprite;
 class TrailRenderer;
+}
+namespace Tolvane2::Level::Environment {
+class TagImpactData;
+}
+namespace Tolvane2::Level::Obstacles {
+class Obstacle;
 }
 namespace Tolvane2::Tires {
 class Tire;
+}
+namespace Tolvane2::UI::PopUp {
+class IPopUpCreator;
+}
+namespace Tolvane2::VFX {
+class IInstancedParticlesPlayer;
 }
 
 namespace Tolvane2::Tires::VFX {
 
 /// The dust, smoke and streaks that the tire leaves. Its object follows the tire without its spin or its lean.
 class TireVFX final : public Engine::Component {
+public:
+    void Construct(Engine::Ref<UI::PopUp::IPopUpCreator> popUpCreator,
+                   Engine::Ref<Tolvane2::VFX::IInstancedParticlesPlayer> particlesPlayer);
+
+private:
     void Describe(Engine::Fields& field) override;
     void OnStart() override;
     void OnLateUpdate() override;
     void FollowTire();
     void OnLanded(Engine::Vector3 point, float airTime);
     void OnTeleported();
+    void OnObstacleDetected(const Level::Obstacles::Obstacle& obstacle);
+    void OnEnvironmentImpact(const Level::Environment::TagImpactData& impact);
 
     Engine::Ref<Tire> _tire;
     Engine::Ref<Engine::ParticleSystem> _rocksTrail;
@@ -31,6 +52,12 @@ class TireVFX final : public Engine::Component {
     std::vector<Engine::Ref<Engine::TrailRenderer>> _trails;
     float _landVelocityParticlesMultiplier = 3;  // particles for each second in the air
     int _maxLandVelocityParticles = 64;
+    std::shared_ptr<Engine::Sprite> _starIcon;
+    float _popUpScale = 2;
+    float _popUpTimeScale = 1;
+
+    Engine::Ref<UI::PopUp::IPopUpCreator> _popUpCreator;
+    Engine::Ref<Tolvane2::VFX::IInstancedParticlesPlayer> _particlesPlayer;
 };
 
 }
