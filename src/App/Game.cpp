@@ -11,11 +11,15 @@
 #include "GameInfrastructure/InfrastructureTypes.h"
 #include "GameModules/DevTools/FpsCounter.h"
 #include "GameModules/ModuleTypes.h"
+#include "GameModules/UI/RatePopup/RatePopupController.h"
 #include "GameModules/UI/SafeArea/SafeArea.h"
 #include "Orbenna/OrbennaConfig.h"
 #include "Orbenna/SdkTypes.h"
+#include "OrbennaExternals/AppOpenAds/AppOpenAds.h"
+#include "OrbennaExternals/CrossPromo/CrossPromo.h"
 #include "OrbennaExternals/CrossPromoAds/CrossPromoAds.h"
 #include "OrbennaExternals/CrossPromoAds/WebViewPlayer.h"
+#include "OrbennaExternals/Discord/Discord.h"
 #include "OrbennaExternals/ExternalTypes.h"
 #include "Platform/Desktop/DesktopServices.h"
 #include "Platform/PlatformTypes.h"
@@ -84,6 +88,11 @@ void Game::Start() {
     const std::vector<Action> afterFirstScene{
         Kestrune::OrbennaExternals::CrossPromoAds::CrossPromoAds::Initialize,
         Kestrune::OrbennaExternals::CrossPromoAds::WebViewPlayer::Initialize,
+        Kestrune::OrbennaExternals::AppOpenAds::AppOpenAds::Initialize,
+        // In this order: when their shortcut opens both windows, the first saves the values of a running game.
+        Kestrune::OrbennaExternals::Discord::Discord::Initialize,
+        Kestrune::OrbennaExternals::CrossPromo::CrossPromo::Initialize,
+        Kestrune::Features::RatePopup::RatePopupController::Initialize,
         Kestrune::DeveloperUtilities::FpsCounterActivator::Initialize,
     };
     _world.Start(beforeFirstScene, afterFirstScene);

@@ -12,6 +12,7 @@
 #include "GameModules/Optimization/AdaptivePerformanceService.h"
 #include "GameModules/UI/SafeArea/SafeArea.h"
 #include "GameModules/UI/CoinsUI.h"
+#include "GameModules/UI/RatePopup/CustomRatePopupUI.h"
 #include "GameModules/Core/Haptic/HapticService.h"
 #include "GameModules/Core/AssetProvider/AssetProvider.h"
 #include "GameModules/Core/Input/InputServices.h"
@@ -40,6 +41,8 @@ void RegisterModuleTypes(Engine::TypeRegistry& types) {
     types.Add<Modules::AdaptivePerformance::AdaptivePerformanceInstaller>();
     types.Add<SafeArea::SafeAreaLayout, SafeArea::SafeAreaVisualizer>();
     types.AddInjected<UI::CoinsUI>();
+    types.Add<Features::RatePopup::CustomRatePopupUI, Features::RatePopup::StarAnimator>();
+    types.Add<Features::RatePopup::RatePopupAutoShower>();
     types.Add<Modules::Core::Haptic::HapticInstaller>();
     types.Add<Modules::Core::AssetProvider::AssetProviderInstaller>();
     types.Add<Core::Input::InputInstaller>();

@@ -1,0 +1,60 @@
+#include "OrbennaExternals/Discord/DiscordUI.h"
+
+#include "Engine/Audio/Audio.h"
+#include "Engine/Engine.h"
+#include "Engine/Particles/ParticleSystem.h"
+#include "Engine/UI/Ui.h"
+#include "OrbennaExternals/Discord/DiscordEvents.h"
+#include "OrbennaExternals/Discord/DiscordManager.h"
+
+namespace Kestrune::OrbennaExternals::Discord {
+
+using namespace Engine;
+
+namespace {
+
+DiscordData Settings() { return DiscordManager::GetDiscordData().value_or(DiscordData()); }
+
+}
+
+void DiscordUI::Describe(Fields& field) {
+    OfferWindow::Describe(field);
+    field("discordButton", discordButton);
+}
+
+void DiscordUI::OnCreate() {
+    content->SetAlpha(0);
+    getRewardEffect->GetSceneObject().SetActive(false);
+}
+
+void DiscordUI::OnStart() {
+    OfferWindow::OnStart();
+    DiscordEvents& events = DiscordEvents::Get();
+    events.OnShowWindowWithDelay.Add(this, [this] { Show(Settings().delayBeforeShow); });
+    events.OnShowWindowImmediately.Add(this, [this] { Show(0); });
+    events.OnHideWindow.Add(this, [this] { PlayReward(); });
+    discordButton->Clicked.Add(this, &DiscordUI::OnDiscordButtonClicked);
+}
+
+int DiscordUI::Reward() const { return Settings().reward; }
+
+float DiscordUI::CloseButtonDelay() const { return Settings().showCloseButtonAfterTime; }
+
+void DiscordUI::OnOpening() {
+    closeButton->GetSceneObject().SetActive(false);
+    if (IsOpen()) return;  // the current values are the window's own
+    _initialTimeScale = Time::TimeScale();
+    _initialAudioVolume = World::Get<Audio>().MasterVolume();
+}
+
+void DiscordUI::OnClosing() {
+    Time::SetTimeScale(_initialTimeScale);
+    World::Get<Audio>().SetMasterVolume(_initialAudioVolume);
+}
+
+void DiscordUI::OnDiscordButtonClicked() {
+    HideButtons();
+    DiscordEvents::JoinButtonClicked();
+}
+
+}
