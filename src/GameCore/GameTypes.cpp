@@ -16,6 +16,8 @@
 #include "GameCore/Utility/ChangePickUpsToSpawnPoints.h"
 #include "GameCore/UI/Displayers/AnimatedDisplayers.h"
 #include "GameCore/Core/AnalyticsAndAdvertisement/AdsInstaller.h"
+#include "GameCore/Core/AnalyticsAndAdvertisement/OfferLoaders.h"
+#include "GameCore/Core/AnalyticsAndAdvertisement/OrbennaStarter.h"
 #include "GameCore/UI/HoldButton.h"
 #include "GameCore/Tutorial/StoryTypes.h"
 
@@ -39,6 +41,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Add<Displayer::RectTransformSizeDisplayer, Displayer::CanvasGroupDisplayer, Displayer::SpriteDisplayer>();
     types.Add<Core::AnalyticsAndAdvertisement::AdsInstaller, Core::AnalyticsAndAdvertisement::VesmoroRemote>();
     types.AddInjected<Core::AnalyticsAndAdvertisement::VesmoroAds, Core::AnalyticsAndAdvertisement::VesmoroAnalytics>();
+    types.AddInjected<Core::RateUsPopUpLoader, Core::DiscordLoader>();
+    types.Add<Core::OrbennaStarter>();
     types.Add<Fenwarrow::UI::CharacterUI::HoldButton>();
     RegisterStoryTypes(types);
 }
