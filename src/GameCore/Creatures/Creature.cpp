@@ -116,8 +116,8 @@ void Creature::OnUpdate() {
     UpdateCurrentVelocity(deltaTime);
     _currentGravity = MoveTowards(_currentGravity, _gravity, _restoreGravitySpeed * deltaTime);
     _velocityY += _currentGravity * deltaTime;
-    _currentDirection =
-        SmoothDamp(_currentDirection, MoveDirection(), _directionVelocity, _directionChangeSmoothTime, Time::DeltaTime());
+    _currentDirection = SmoothDamp(_currentDirection, MoveDirection(), _directionVelocity, _directionChangeSmoothTime,
+                                   Time::DeltaTime());
 
     Turn(Move(deltaTime), deltaTime);
     UpdateLife(deltaTime);

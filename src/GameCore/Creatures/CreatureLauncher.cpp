@@ -43,8 +43,8 @@ void CreatureLauncher::LaunchCreature() {
     const auto road = Physics::Raycast(point + UP * ROAD_SEARCH_HEIGHT, -UP, 2 * ROAD_SEARCH_HEIGHT,
                                        Helpers::LayersUtility::RoadOnlyLayer());
 
-    Creature& creature =
-        _obstaclesCreator->LaunchCreature(_creatureType, road ? road->point : point, _spawnPoint->Rotation(), _currentChunk);
+    Creature& creature = _obstaclesCreator->LaunchCreature(_creatureType, road ? road->point : point,
+                                                           _spawnPoint->Rotation(), _currentChunk);
     creature.SetSpeedMultiplier(std::max(_speedMultiplier, 0.0f));
     creature.Shuttered.Add(this, &CreatureLauncher::OnCreatureShuttered);
     creature.Released.Add(this, &CreatureLauncher::OnCreatureReleased);

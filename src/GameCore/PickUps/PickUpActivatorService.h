@@ -27,7 +27,8 @@ public:
     Engine::Event<PickUpType, PickUp&> PickUpDetected;
 
     void Construct(Engine::Ref<Tires::Tire> tire, Engine::Ref<IGameResourcesService> gameResourcesService,
-                   Engine::Ref<ISaveLoadSystem> saveLoadSystem, Engine::Ref<Level::Road::IRoadProgression> roadProgression);
+                   Engine::Ref<ISaveLoadSystem> saveLoadSystem,
+                   Engine::Ref<Level::Road::IRoadProgression> roadProgression);
 
 private:
     void OnStart() override;

@@ -34,8 +34,8 @@ void PickUpSpawnPoint::DespawnPickUp() {
 Vector3 PickUpSpawnPoint::SpawnPosition() const {
     const Vector3 point = GetTransform().Position();
     if (_spawnAtThisExactPoint) return point;
-    const auto ground =
-        Physics::Raycast(point + UP * RAY_START_HEIGHT, -UP, RAY_LENGTH, Helpers::LayersUtility::EnvironmentRoadLayer());
+    const auto ground = Physics::Raycast(point + UP * RAY_START_HEIGHT, -UP, RAY_LENGTH,
+                                         Helpers::LayersUtility::EnvironmentRoadLayer());
     return ground ? ground->point + UP * _offsetFromGround : point;
 }
 

@@ -46,14 +46,15 @@ protected:
     /// On a road that runs along Z, this many metres ahead of the tire.
     template <class T>
     T& Place(std::string_view prefab, float ahead) {
-        return Spawn<T>(fmt::format(R"({{"SplineContainer": {{"splines": [[[0, 0, 0], [0, 0, 800]]]}}, "SplineLayout": {{}},
+        return Spawn<T>(
+            fmt::format(R"({{"SplineContainer": {{"splines": [[[0, 0, 0], [0, 0, 800]]]}}, "SplineLayout": {{}},
             "children": [{{"prefab": "Prefabs/{}.json", "position": [0, 0, {}]}}]}})",
-                                    prefab, _tire->Position().z + ahead));
+                        prefab, _tire->Position().z + ahead));
     }
 
     Creature& LaunchBiker(Vector3 position, float lifeTime = 20) {
-        return _creator->LaunchCreature(Assets::Load<CreatureDataType>("Data/Riders/Biker.json"), position, Quaternion(),
-                                        lifeTime, nullptr);
+        return _creator->LaunchCreature(Assets::Load<CreatureDataType>("Data/Riders/Biker.json"), position,
+                                        Quaternion(), lifeTime, nullptr);
     }
 
     static bool IsOn(const Component& component) { return component.GetSceneObject().IsActiveInHierarchy(); }
@@ -103,6 +104,16 @@ TEST_F(RoadObjectsTest, EveryBreakableHasFragmentsAndASoundAndTheRingNeverGrows)
         EXPECT_TRUE(obstacle.HitSound());
     }
     EXPECT_THAT(FindComponents<ObstaclePart>(true), SizeIs(ObstaclesCreator::PARTS_COUNT));
+}
+
+TEST_F(RoadObjectsTest, ASmashAllocatesNothing) {
+    Cruise();
+    Place<Obstacle>("Obstacles/Crate", 10);
+    Place<Obstacle>("Obstacles/Barrel", 90);
+    RunFor(3.5);
+    ASSERT_EQ(_hits, 1);
+    EXPECT_EQ(Testing::CountAllocations([&] { RunFor(2); }), 0);
+    EXPECT_EQ(_hits, 2);
 }
 
 TEST_F(RoadObjectsTest, ALaunchedRiderIsCaughtReportedOnceAndSlowsTime) {
@@ -165,7 +176,8 @@ TEST_F(RoadObjectsTest, ARiderThatRunsIntoADestroyerIsNoKill) {
 
 TEST_F(RoadObjectsTest, APointDropsItsCoinToTheGroundAndForgetsItOnceCollected) {
     auto& near = Spawn<PickUpSpawnPoint>(R"({"position": [0, 3, 10], "PickUpSpawnPoint": {}})");
-    auto& high = Spawn<PickUpSpawnPoint>(R"({"position": [0, 3, 90], "PickUpSpawnPoint": {"_spawnAtThisExactPoint": true}})");
+    auto& high =
+        Spawn<PickUpSpawnPoint>(R"({"position": [0, 3, 90], "PickUpSpawnPoint": {"_spawnAtThisExactPoint": true}})");
     near.CreatePickUp(_pickUps);
     const Ref<PickUp> coin = FindComponent<PickUp>();
     EXPECT_NEAR(coin->GetTransform().Position().y, 1, 0.01f);
@@ -189,7 +201,8 @@ TEST_F(RoadObjectsTest, APointDropsItsCoinToTheGroundAndForgetsItOnceCollected) 
 }
 
 TEST_F(RoadObjectsTest, SceneryReactsByItsTagAndTheTiresSpeed) {
-    const auto table = Assets::Load<Level::Environment::EnvironmentImpactDataContainer>("Data/Effects/EnvironmentImpacts.json");
+    const auto table =
+        Assets::Load<Level::Environment::EnvironmentImpactDataContainer>("Data/Effects/EnvironmentImpacts.json");
     SceneObject& puddle = Spawn(R"({"prefab": "Prefabs/Road/Forest/Puddle.json", "position": [0, 0, 30]})");
     EXPECT_EQ(table->TryGetImpactDataFor(puddle, 2), nullptr);
     EXPECT_LT(table->TryGetImpactDataFor(puddle, 3)->Scale(), 1);

@@ -34,7 +34,8 @@ TEST_F(PopUpsTest, TheSeventeenthTakesOverTheFirst) {
 }
 
 TEST_F(PopUpsTest, TheOverlayAlsoLiftsWhatIsSwitchedOff) {
-    const auto& label = Spawn<Text>(R"({"RectTransform": {}, "Canvas": {"worldSpace": true}, "WorldSpaceCanvasOverlayUI": {},
+    const auto& label =
+        Spawn<Text>(R"({"RectTransform": {}, "Canvas": {"worldSpace": true}, "WorldSpaceCanvasOverlayUI": {},
         "children": [{"active": false, "RectTransform": {}, "Text": {}}]})");
     Step();
     EXPECT_TRUE(label.DrawsOnTop());

@@ -22,7 +22,8 @@ void TagImpactData::Describe(Fields& field) {
 
 void EnvironmentImpactDataContainer::Describe(Fields& field) { field("_allImpactData", _allImpactData); }
 
-const TagImpactData* EnvironmentImpactDataContainer::TryGetImpactDataFor(Ref<SceneObject> object, float velocity) const {
+const TagImpactData* EnvironmentImpactDataContainer::TryGetImpactDataFor(Ref<SceneObject> object,
+                                                                         float velocity) const {
     if (!object) return nullptr;
     for (const TagImpactData& impact : _allImpactData)
         if (impact.Tag() == object->Tag() && impact.VelocityToActivate().IsValueIn(velocity)) return &impact;

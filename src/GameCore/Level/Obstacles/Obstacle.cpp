@@ -37,8 +37,11 @@ std::vector<ObstaclePartData> ModelFragments::ToPartsData() const {
     if (!Model) return parts;
     for (const Engine::Model::Node& node : Model->nodes) {
         if (!node.name.starts_with("Fragment") || node.parts.empty()) continue;
-        parts.emplace_back(node.parts.front().mesh, Material, node.position + Offset, ToEuler(node.rotation), node.scale);
-        if (std::ssize(parts) <= BurningCount) parts.back().Particles = VFX::ParticlesType::SmokeAndFireTrail;
+        parts.emplace_back(node.parts.front().mesh, Material, node.position + Offset, ToEuler(node.rotation),
+                           node.scale);
+        if (std::ssize(parts) > BurningCount) continue;
+        parts.back().ParticlesScale = Vector3(FireScale);
+        parts.back().Particles = VFX::ParticlesType::SmokeAndFireTrail;
     }
     return parts;
 }
@@ -48,6 +51,7 @@ void ModelFragments::Describe(Fields& field) {
     field("Material", Material);
     field("Offset", Offset);
     field("BurningCount", BurningCount);
+    field("FireScale", FireScale);
 }
 
 void Obstacle::Construct(Ref<IObstaclesCreator> obstaclesCreator,

@@ -51,6 +51,7 @@ struct ModelFragments {
     std::shared_ptr<Engine::Material> Material;
     Engine::Vector3 Offset{0};  // of the model within the obstacle
     int BurningCount = 0;       // the first so many trail smoke and fire
+    float FireScale = 0.5f;
 
     std::vector<ObstaclePartData> ToPartsData() const;
     void Describe(Engine::Fields& field);

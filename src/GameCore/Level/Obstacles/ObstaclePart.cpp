@@ -41,7 +41,8 @@ void ObstaclePart::AddStickedParticles(VFX::ParticlesType type, VFX::IInstancedP
                                        Vector3 scale) {
     RemoveStickedParticles();
     Transform& transform = GetTransform();
-    _stickedParticles = particlesPlayer.PlayParticlesSticked(type, transform, transform.Position(), transform.Rotation(), scale);
+    _stickedParticles =
+        particlesPlayer.PlayParticlesSticked(type, transform, transform.Position(), transform.Rotation(), scale);
 }
 
 void ObstaclePart::RemoveStickedParticles() {

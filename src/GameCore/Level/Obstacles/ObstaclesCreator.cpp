@@ -17,7 +17,8 @@ void ObstaclesCreator::Describe(Fields& field) {
 
 void ObstaclesCreator::Initialize() {
     Pool::EngineObjectFactory<ObstaclePart> parts(_obstaclePartPrefab);
-    _obstaclesPool.Initialize(parts);
+    // They are made switched on, so that their bodies are built now and not at the first hit.
+    _obstaclesPool.Initialize(parts, [](ObstaclePart& part) { part.GetSceneObject().SetActive(false); });
 
     for (const auto& [type, prefab] : _creaturesContainer->PrefabsMap()) {
         auto pool = Pool::MonoStackPool<Creature>::CreateInitializableFast(

@@ -24,8 +24,8 @@ public:
     virtual std::span<const Engine::Ref<Creatures::Creature>> AliveCreatures() const = 0;
 
     /// Takes over the oldest fragment when all are in use.
-    virtual ObstaclePart& CreatePart(Engine::Vector3 position, const Engine::Quaternion& rotation, Engine::Vector3 scale,
-                                     const std::shared_ptr<const Engine::Mesh>& mesh,
+    virtual ObstaclePart& CreatePart(Engine::Vector3 position, const Engine::Quaternion& rotation,
+                                     Engine::Vector3 scale, const std::shared_ptr<const Engine::Mesh>& mesh,
                                      const std::shared_ptr<Engine::Material>& material) = 0;
 
     /// Throws `std::invalid_argument` for a type without a template.

@@ -43,12 +43,13 @@ void PopUpCreator::ShowTextPopUpFromWorld(Vector3 worldPosition, std::string_vie
     ShowTextPopUp(_mainCanvas->ConvertWorldPositionToCanvas(worldPosition), text, scale, timeScale);
 }
 
-void PopUpCreator::ShowTextPopUpFromPixelSpace(Vector3 pixelPosition, std::string_view text, float scale, float timeScale) {
+void PopUpCreator::ShowTextPopUpFromPixelSpace(Vector3 pixelPosition, std::string_view text, float scale,
+                                               float timeScale) {
     ShowTextPopUp(_mainCanvas->ConvertScreenPositionToCanvas(Vector2(pixelPosition)), text, scale, timeScale);
 }
 
-void PopUpCreator::ShowIconTextPopUpFromWorld(Vector3 worldPosition, const Icon& icon, std::string_view text, float scale,
-                                              float timeScale) {
+void PopUpCreator::ShowIconTextPopUpFromWorld(Vector3 worldPosition, const Icon& icon, std::string_view text,
+                                              float scale, float timeScale) {
     ShowIconTextPopUp(_mainCanvas->ConvertWorldPositionToCanvas(worldPosition), icon, text, scale, timeScale);
 }
 

@@ -35,9 +35,11 @@ public:
 
     // At a position on the main canvas.
     void ShowTextPopUp(Engine::Vector2 position, std::string_view text, float scale, float timeScale);
-    void ShowIconTextPopUp(Engine::Vector2 position, const Icon& icon, std::string_view text, float scale, float timeScale);
+    void ShowIconTextPopUp(Engine::Vector2 position, const Icon& icon, std::string_view text, float scale,
+                           float timeScale);
 
-    void ShowTextPopUpFromWorld(Engine::Vector3 worldPosition, std::string_view text, float scale, float timeScale) override;
+    void ShowTextPopUpFromWorld(Engine::Vector3 worldPosition, std::string_view text, float scale,
+                                float timeScale) override;
     void ShowTextPopUpFromPixelSpace(Engine::Vector3 pixelPosition, std::string_view text, float scale,
                                      float timeScale) override;
     void ShowIconTextPopUpFromWorld(Engine::Vector3 worldPosition, const Icon& icon, std::string_view text, float scale,
