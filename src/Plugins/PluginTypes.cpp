@@ -11,7 +11,8 @@ namespace Tolvane2 {
 
 void RegisterPluginTypes(Engine::TypeRegistry& types) {
     using namespace SplinesGeneration;
-    types.Add<SplineSampler, SplineRoad, SplineRoadWidthMultiplier, SplineRoadNoiseModifier, SplinePedestal, SplineRoadside>();
+    types.Add<SplineSampler, SplineRoad, SplineRoadWidthMultiplier, SplineRoadNoiseModifier, SplinePedestal,
+              SplineRoadside>();
 }
 
 }

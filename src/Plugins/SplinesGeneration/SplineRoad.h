@@ -50,8 +50,8 @@ private:
     int resolution = 10;       // segments for each spline
     int _heightResoliton = 3;  // there is one strip more across
     float m_curveStep = 0.1f;
-    float m_width = 3;        // metres from the centre line to each edge
-    float _uvScaler = 0.25f;  // texture repeats per metre
+    float m_width = 3;          // metres from the centre line to each edge
+    float _uvScaler = 0.25f;    // texture repeats per metre
     bool _fitsTexture = false;  // stretches it to a whole number of repeats, so that roads join without a seam
     Engine::Curve _bumbSpliceCurve{{{0, 0}, {0.5f, 1}, {1, 0}}};
     float _maxBumpHeight = 1;  // metres

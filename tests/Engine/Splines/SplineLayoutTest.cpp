@@ -1,5 +1,4 @@
 #include "Engine/Splines/SplineLayout.h"
-
 #include "Support/WorldTest.h"
 
 using namespace Engine;
@@ -40,9 +39,9 @@ TEST_F(SplineLayoutTest, ScattersOnEverySplineLeaveOutClearings) {
     Step();
 
     std::vector<Vector3> trees;
-    for (const Transform* tree : piece.GetTransform().Find("Land/Placed")->Children()) trees.push_back(tree->Position());
-    EXPECT_THAT(trees,
-                ElementsAre(IsNear(Vector3(8, 0, 15)), IsNear(Vector3(-13, 0, 15)), IsNear(Vector3(-23, 0, 5))));
+    for (const Transform* tree : piece.GetTransform().Find("Land/Placed")->Children())
+        trees.push_back(tree->Position());
+    EXPECT_THAT(trees, ElementsAre(IsNear(Vector3(8, 0, 15)), IsNear(Vector3(-13, 0, 15)), IsNear(Vector3(-23, 0, 5))));
 }
 
 }

@@ -172,7 +172,8 @@ TEST_F(RoadTest, AnnouncesPiecesAndGroupsAndUnloadsBehindTheTireButNotUnderIt) {
     Build(0);
     Step(12);
     std::string heard;
-    _progression->CurrentChunkChanged.Add(this, [&](RoadChunk& piece) { heard += fmt::format("{} ", piece.ChunkIndex()); });
+    _progression->CurrentChunkChanged.Add(this,
+                                          [&](RoadChunk& piece) { heard += fmt::format("{} ", piece.ChunkIndex()); });
     _progression->ChunkGroupChanged.Add(this, [&](Ref<RoadChunkGroup> from, Ref<RoadChunkGroup> to) {
         heard += fmt::format("({}>{}) ", from->GroupIndex(), to->GroupIndex());
     });

@@ -3,8 +3,8 @@
 #include "Engine/Engine.h"
 #include "Engine/Physics/Collider.h"
 #include "GameCore/Creatures/Creature.h"
-#include "GameCore/Tire/Tire.h"
 #include "GameCore/Helpers/TireUtility.h"
+#include "GameCore/Tire/Tire.h"
 
 using namespace Engine;
 

@@ -6,10 +6,10 @@
 #include "Engine/Physics/Collider.h"
 #include "GameCore/Audio/SoundData.h"
 #include "GameCore/Creatures/Creature.h"
+#include "GameCore/Helpers/TireUtility.h"
 #include "GameCore/Level/TireLaunchRamp.h"
 #include "GameCore/Tire/Sounds/TireSounds.h"
 #include "GameCore/Tire/Tire.h"
-#include "GameCore/Helpers/TireUtility.h"
 
 using namespace Engine;
 

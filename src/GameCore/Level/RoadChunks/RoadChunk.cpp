@@ -1,13 +1,11 @@
 #include "GameCore/Level/RoadChunks/RoadChunk.h"
 
-#include "GameCore/Creatures/CreatureLauncher.h"
-#include "GameCore/Level/Obstacles/Obstacle.h"
-#include "GameCore/Level/RoadChunks/ChunkSavePoint.h"
-#include "GameCore/Level/TireLaunchRamp.h"
 #include "Engine/Engine.h"
 #include "Engine/Splines/SplineContainer.h"
 #include "Engine/Splines/SplineInstantiate.h"
 #include "Engine/Splines/SplineLayout.h"
+#include "GameCore/Creatures/CreatureLauncher.h"
+#include "GameCore/Level/Obstacles/Obstacle.h"
 #include "GameCore/Level/RoadChunks/ChunkSavePoint.h"
 #include "GameCore/Level/RoadSaveData.h"
 #include "GameCore/Level/TireLaunchRamp.h"
@@ -115,7 +113,8 @@ void RoadChunk::CreatePickUps() {
 
 Routine RoadChunk::SpawnPickUps() {
     for (const auto& point : _pickUpSpawnPoints) {
-        if (_generateShield || point->GetPickUpType() != PickUps::PickUpType::Shield) point->CreatePickUp(_pickUpCreator);
+        if (_generateShield || point->GetPickUpType() != PickUps::PickUpType::Shield)
+            point->CreatePickUp(_pickUpCreator);
         co_await NextFrame();
     }
 }
