@@ -53,7 +53,8 @@ TEST_F(EndScreenWidgetsTest, ANewCountReplacesTheOneUnderWay) {
 }
 
 TEST_F(EndScreenWidgetsTest, TheCountingSoundRisesOverWholeLoopsAndFades) {
-    auto& sound = Spawn<CounterSound>(R"({"AudioSource": {}, "FadingAudioSource": {"_audioSource": ".", "_fadeTime": 0.1},
+    auto& sound =
+        Spawn<CounterSound>(R"({"AudioSource": {}, "FadingAudioSource": {"_audioSource": ".", "_fadeTime": 0.1},
         "CounterSound": {"_audioSource": ".",
                          "_couningSound": {"SoundData": {"_audioClip": "Sounds/UI/CoinCount.ogg", "_loop": true}}}})");
     sound.Initialize();

@@ -4,11 +4,11 @@
 #include "Engine/UI/Ui.h"
 #include "GameCore/Audio/GlobalAudioPlayer.h"
 #include "GameCore/Core/AnalyticsAndAdvertisement/IGameAds.h"
-#include "GameCore/Level/Road/RoadProgression.h"
 #include "GameCore/Level/Road/RoadChunkGroup.h"
+#include "GameCore/Level/Road/RoadProgression.h"
+#include "GameCore/Tire/Services/ITireDistanceProgressService.h"
 #include "GameCore/Tire/Services/ITireIncomeService.h"
 #include "GameCore/Tire/Tire.h"
-#include "GameCore/Tire/Services/ITireDistanceProgressService.h"
 #include "GameCore/UI/Displayers/BaseDisplayer.h"
 #include "GameCore/UI/EndScreen/AnimatedCounter.h"
 #include "GameCore/UI/EndScreen/CounterSound.h"
@@ -25,7 +25,8 @@ using namespace Tolvane2::Core::AnalyticsAndAdvertisement;
 namespace Tolvane2::UI {
 
 void EndScreen::Construct(Ref<Kestrune::Modules::Levels::ILevelsService> levelsService, Ref<IGameAds> gameAds,
-                          Ref<Audio::IGlobalAudioPlayer> audioPlayer, Ref<Level::Road::IRoadProgression> roadProgression,
+                          Ref<Audio::IGlobalAudioPlayer> audioPlayer,
+                          Ref<Level::Road::IRoadProgression> roadProgression,
                           Ref<Tires::ITireDistanceProgressService> distanceProgressService,
                           Ref<Level::Road::IRoadCreator> roadCreator,
                           Ref<Tires::Properties::ITireIncomeService> tireIncomeService,
@@ -42,7 +43,8 @@ void EndScreen::Construct(Ref<Kestrune::Modules::Levels::ILevelsService> levelsS
 
 void EndScreen::Initialize() {
     _mainDisplayer->Initialize();
-    _giftsAnimation->OpenAnimationPlayed.Add(this, [this](End::GiftDisplay& gift) { _starsAnimation->PlayGiftAnimation(gift); });
+    _giftsAnimation->OpenAnimationPlayed.Add(
+        this, [this](End::GiftDisplay& gift) { _starsAnimation->PlayGiftAnimation(gift); });
 
     _continueButtonDisplayer->Initialize();
     _continueButtonDisplayer->HideImmediate();
@@ -165,9 +167,10 @@ void EndScreen::OnContinueClicked() {
 void EndScreen::OnRvContinueClicked() {
     const int multiplier = _multipliersAnimation->GetCurrentDisplay().MultiplierValue();
     _multipliersAnimation->SetEnabled(false);
-    _gameAds->ShowRewarded(AnalyticsAdsConstants::REWARDED_MULTIPLY_REWARD, [self = Ref<EndScreen>(this), multiplier](bool success) {
-        if (self) self->OnRewardedCallback(success, multiplier);
-    });
+    _gameAds->ShowRewarded(AnalyticsAdsConstants::REWARDED_MULTIPLY_REWARD,
+                           [self = Ref<EndScreen>(this), multiplier](bool success) {
+                               if (self) self->OnRewardedCallback(success, multiplier);
+                           });
 }
 
 void EndScreen::OnRewardedCallback(bool success, int multiplier) {
@@ -180,7 +183,8 @@ void EndScreen::OnRewardedCallback(bool success, int multiplier) {
     _audioPlayer->PlayClickSound(true);
     _counterSound->Play(_counterSound->ExtendedPlayTime());
     _tireIncomeService->RepeatAddLastIncome(multiplier - 1);
-    _gainedStars->AnimateTo(_gainedStars->CurrentValue(), SaturatingMultiply(multiplier, _gainedStars->TargetValue()), true);
+    _gainedStars->AnimateTo(_gainedStars->CurrentValue(), SaturatingMultiply(multiplier, _gainedStars->TargetValue()),
+                            true);
     _additionalResultStarsDisplay->GetSceneObject().SetActive(false);
     _continueRvButton->GetSceneObject().SetActive(false);
 }

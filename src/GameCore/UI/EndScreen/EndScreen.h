@@ -75,7 +75,8 @@ public:
 
     /// With `reachedNewChunk`, the gift of the group just completed opens. Without a callback, continuing reloads the
     /// game scene.
-    void Show(int gainedStars, std::string_view gameOverText, bool reachedNewChunk, Engine::Action onContinueClicked = {});
+    void Show(int gainedStars, std::string_view gameOverText, bool reachedNewChunk,
+              Engine::Action onContinueClicked = {});
     void Hide();
     void HideImmediate();
 

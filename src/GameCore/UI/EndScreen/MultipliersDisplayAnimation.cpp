@@ -1,5 +1,6 @@
 #include "GameCore/UI/EndScreen/MultipliersDisplayAnimation.h"
 
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Engine.h"
 #include "Engine/Tween/TweenAnimation.h"
 #include "Engine/UI/Ui.h"
@@ -66,6 +67,7 @@ void MultipliersDisplayAnimation::Describe(Fields& field) {
     field("_displaysParent", _displaysParent);
     field("_arrow", _arrow);
     field("_allDispays", _allDispays);
+    field("_tickSound", _tickSound);
 }
 
 void MultipliersDisplayAnimation::OnUpdate() {
@@ -76,7 +78,9 @@ void MultipliersDisplayAnimation::OnUpdate() {
     for (const Ref<MultiplierDisplay>& cell : _allDispays) cell->AnimateToSmall();
     MultiplierDisplay& current = GetCurrentDisplay();
     current.AnimateToFull();
-    if (std::exchange(_currentDisplay, current).Get() != &current) CurrentDisplayChanged.Raise(current);
+    if (std::exchange(_currentDisplay, current).Get() == &current) return;
+    if (_tickSound) _tickSound->Play();
+    CurrentDisplayChanged.Raise(current);
 }
 
 void AdditionalResultStarsDisplay::SetResultStars(int resultStarsAmount) {

@@ -7,6 +7,7 @@
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
+class AudioSource;
 class RectTransform;
 class Text;
 class TweenAnimation;
@@ -65,6 +66,7 @@ private:
     Engine::Ref<Engine::RectTransform> _displaysParent;
     Engine::Ref<Engine::RectTransform> _arrow;
     std::vector<Engine::Ref<MultiplierDisplay>> _allDispays;  // from left to right
+    Engine::Ref<Engine::AudioSource> _tickSound;              // optional; for each cell that is entered
 
     Engine::Ref<MultiplierDisplay> _currentDisplay;
     float _passedTime = 0;

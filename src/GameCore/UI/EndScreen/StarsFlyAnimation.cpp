@@ -22,13 +22,14 @@ void StarsFlyAnimation::Construct(Ref<MainCanvas> mainCanvas) {
 
 void StarsFlyAnimation::PlayRvStarsAnimation(Vector3 startPoint, int starsCountMultiplier) {
     StartRoutine(StarsAnimation_Coroutine(startPoint, _starsTarget, _delayBeforePlay, _animationTime,
-                                          SaturatingMultiply(starsCountMultiplier, _defaultStarsCount), _randomOffsetY));
+                                          SaturatingMultiply(starsCountMultiplier, _defaultStarsCount),
+                                          _randomOffsetY));
 }
 
 void StarsFlyAnimation::PlayGiftAnimation(const GiftDisplay& gift) {
     const bool holdsShields = gift.GetResourceType() == GiftDisplay::ResourceType::Shields;
-    StartRoutine(StarsAnimation_Coroutine(gift.GetTransform().Position(), holdsShields ? _shieldsTarget : _starsTarget, 0,
-                                          _giftAnimationTime, GetGiftDisplaysAmount(gift.ResourcesAmount()),
+    StartRoutine(StarsAnimation_Coroutine(gift.GetTransform().Position(), holdsShields ? _shieldsTarget : _starsTarget,
+                                          0, _giftAnimationTime, GetGiftDisplaysAmount(gift.ResourcesAmount()),
                                           _randomGiftOffset));
 }
 

@@ -28,7 +28,8 @@ struct TargetPoint {
     void Describe(Engine::Fields& field);
 };
 
-/// Sends a stream of coins or shields to their counter. Points and offsets are the screen's pixels, times scaled seconds.
+/// Sends a stream of coins or shields to their counter. Points and offsets are the screen's pixels, times scaled
+/// seconds.
 class StarsFlyAnimation final : public Engine::Component {
 public:
     void Construct(Engine::Ref<MainCanvas> mainCanvas);

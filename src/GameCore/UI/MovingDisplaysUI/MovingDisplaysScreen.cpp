@@ -53,12 +53,13 @@ void MovingDisplay::OnUpdate() {
 
 void MovingDisplaysScreen::Initialize() {
     _displaysPool = Pool::MonoStackPool<MovingDisplay>::CreateInitializableFast(
-        _displayPrefab, 0, GetTransform(), true,
-        [this](MovingDisplay& display) { display.MovedToDestination.Add(this, &MovingDisplaysScreen::OnDisplayArrived); });
+        _displayPrefab, 0, GetTransform(), true, [this](MovingDisplay& display) {
+            display.MovedToDestination.Add(this, &MovingDisplaysScreen::OnDisplayArrived);
+        });
 }
 
-MovingDisplay& MovingDisplaysScreen::PlayAnimation(Vector2 startPoint, Vector2 targetPoint, std::shared_ptr<Sprite> icon,
-                                                   float yMultiplier) {
+MovingDisplay& MovingDisplaysScreen::PlayAnimation(Vector2 startPoint, Vector2 targetPoint,
+                                                   std::shared_ptr<Sprite> icon, float yMultiplier) {
     if (!_displaysPool) throw std::logic_error("MovingDisplaysScreen is used before Initialize");
     MovingDisplay& display = _displaysPool->GetItem();
     display.SetIcon(std::move(icon));

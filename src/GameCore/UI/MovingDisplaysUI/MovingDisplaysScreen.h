@@ -18,7 +18,9 @@ namespace Tolvane2::UI::SpentResources {
 
 /// One icon on its way from a reward to a counter, in the screen's pixels and scaled time. It returns to its pool on
 /// arrival.
-class MovingDisplay final : public Engine::Component, public Pool::IResetable, public Pool::IReleaseable<MovingDisplay> {
+class MovingDisplay final : public Engine::Component,
+                            public Pool::IResetable,
+                            public Pool::IReleaseable<MovingDisplay> {
 public:
     Engine::Event<MovingDisplay&> MovedToDestination;
 

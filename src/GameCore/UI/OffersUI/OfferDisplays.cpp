@@ -45,9 +45,10 @@ void ResourceOfferRV::Hide() { _displayer->Hide(); }
 void ResourceOfferRV::HideImmediate() { _displayer->HideImmediate(); }
 
 void ResourceOfferRV::ShowRv() {
-    _gameAds->ShowRewarded(AnalyticsAdsConstants::REWARDED_SHIELDS_OFFER, [self = Ref<ResourceOfferRV>(this)](bool successful) {
-        if (self) self->OnRvShown(successful);
-    });
+    _gameAds->ShowRewarded(AnalyticsAdsConstants::REWARDED_SHIELDS_OFFER,
+                           [self = Ref<ResourceOfferRV>(this)](bool successful) {
+                               if (self) self->OnRvShown(successful);
+                           });
 }
 
 void ResourceOfferRV::OnRvShown(bool successful) {
@@ -67,8 +68,9 @@ void ResourceOfferRV::Describe(Fields& field) {
     field("_gainPrefix", _gainPrefix);
 }
 
-void OfferDisplays::Construct(Ref<IGameResourcesService> resourcesService, Ref<IGameAds> gameAds, Ref<MainCanvas> mainCanvas,
-                              Ref<Tires::Tire> mainTire, Ref<Level::TireLauncher> tireLauncher) {
+void OfferDisplays::Construct(Ref<IGameResourcesService> resourcesService, Ref<IGameAds> gameAds,
+                              Ref<MainCanvas> mainCanvas, Ref<Tires::Tire> mainTire,
+                              Ref<Level::TireLauncher> tireLauncher) {
     _mainCanvas = mainCanvas;
     _mainTire = mainTire;
     _tireLauncher = tireLauncher;

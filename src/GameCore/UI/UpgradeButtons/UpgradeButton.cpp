@@ -1,8 +1,8 @@
 #include "GameCore/UI/UpgradeButtons/UpgradeButton.h"
 
 #include "Engine/Engine.h"
-#include "Engine/Render/Sprite.h"
 #include "Engine/Particles/UIParticles.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Tween/TweenAnimation.h"
 #include "Engine/UI/Ui.h"
 #include "GameCore/Audio/GlobalAudioPlayer.h"
@@ -18,8 +18,9 @@ using namespace Tolvane2::Core::AnalyticsAndAdvertisement;
 
 namespace Tolvane2::UI::UpgradeButtons {
 
-void UpgradeButton::Construct(Ref<IGameResourcesService> gameResourcesService, Ref<Audio::IGlobalAudioPlayer> audioPlayer,
-                              Ref<IGameAds> gameAds, Ref<Tires::Properties::TireProperty> tireProperty) {
+void UpgradeButton::Construct(Ref<IGameResourcesService> gameResourcesService,
+                              Ref<Audio::IGlobalAudioPlayer> audioPlayer, Ref<IGameAds> gameAds,
+                              Ref<Tires::Properties::TireProperty> tireProperty) {
     _gameResourcesService = gameResourcesService;
     _audioPlayer = audioPlayer;
     _gameAds = gameAds;
