@@ -26,7 +26,7 @@ protected:
     /// Sets off the launcher, and drops the tire on its rider.
     void Kill(const CreatureLauncher& launcher) {
         const int before = Report().ridersHit;
-        Approach(launcher.GetComponentInChildren<Triggers::TireTrigger>()->GetTransform(), 0);
+        Approach(launcher.GetComponentInChildren<Level::RoadAccidents::TireTrigger>()->GetTransform(), 0);
         ASSERT_TRUE(RunUntil([] { return !!FindComponent<Creatures::Creature>(); }, 1));
         Step(2);
         Approach(FindComponent<Creatures::Creature>()->GetTransform(), 0.5f);

@@ -3,6 +3,7 @@
 #include "GameCore/Level/DistanceFlags/MaxDistancePointFlagSpawner.h"
 #include "GameCore/Level/Road/RoadChunkGroup.h"
 #include "GameCore/Level/Road/RoadProgression.h"
+#include "GameCore/Level/RoadChunks/RoadChunk.h"
 #include "GameCore/Level/TireLaunchRamp.h"
 #include "GameCore/Level/TireLauncher.h"
 #include "GameCore/Level/TireRevive.h"
@@ -172,7 +173,9 @@ TEST_F(RunFlowTest, AShieldRevivesATireWithLifeLeftOnTheMiddleOfTheRoad) {
     Tire().Die();
     EXPECT_EQ(Shields(), 1);
     ASSERT_TRUE(RunUntil([this] { return Tire().IsAlive(); }));
-    EXPECT_NEAR(Tire().Position().x, 0, 1.5f);
+    Vector3 middle, forward;
+    _session->View().progression->CurrentChunk()->FindClosestPointInChunk(Tire().Position(), middle, forward);
+    EXPECT_LT(glm::distance(Tire().Position(), middle + 2.0f * UP), 0.3f);
     RunFor(2.5);
     EXPECT_GT(Tire().Movement()->VelocityMagnitude(), 12);
     EXPECT_EQ(Flags().ChildCount(), 0);

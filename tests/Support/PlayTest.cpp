@@ -26,7 +26,7 @@ constexpr double SECONDS_TO_SETTLE = 1;
 }
 
 void PlayTest::SaveVeteran(int coins, int shields) const {
-    _data.Write("TireData.json", R"({"LifeLevel":3,"MassLevel":3,"MoneyLevel":3,"AdditionalLifeLevels":17,)"
+    _data.Write("TireData.json", R"({"LifeLevel":3,"MassLevel":3,"MoneyLevel":3,"AdditionalLifeLevels":4,)"
                                  R"("LaunchesCount":1,"FullDeathsCount":2})");
     _data.Write("Resources.json", fmt::format(R"({{"resources":{{"Keys":[0,2],"Values":[{},{}]}}}})", coins, shields));
 }
@@ -50,7 +50,7 @@ void PlayTest::Reload() {
 testing::AssertionResult PlayTest::Press(std::string_view name) {
     for (int tries = 0; tries < 40; ++tries, RunFor(0.25))
         for (const Ref<Button>& button : Playtest::GameView::ReachableButtons())
-            if (button->Name().starts_with(name)) return Click(*button);
+            if (button->Name() == name) return Click(*button);
     return testing::AssertionFailure() << "No button '" << name << "' can be pressed";
 }
 

@@ -23,7 +23,7 @@ protected:
         return _session->PlayUntil(condition, seconds);
     }
 
-    /// Presses the reachable button whose name begins with this, once there is one.
+    /// Presses the reachable button of that name, once there is one.
     [[nodiscard]] testing::AssertionResult Press(std::string_view name);
     /// Presses the launch button, and waits until the tire rolls.
     void Launch();
