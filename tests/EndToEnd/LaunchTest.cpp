@@ -14,9 +14,9 @@ TEST_F(LaunchTest, AClickOnTheLaunchButtonLaunchesTheTireAndIsSaved) {
     };
     Launch({270, 480});
     EXPECT_TRUE(Eventually([&] {
-        Click({135, 55});
+        Click({135, 77});
         return launches() > 1;
-    }, 120));
+    }));
     EXPECT_EQ(Quit(), 0) << _game->Output();
     EXPECT_EQ(launches(), 2);
     EXPECT_THAT(_game->Output(), Not(HasSubstr("[Exception]")));

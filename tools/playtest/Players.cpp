@@ -51,7 +51,6 @@ private:
     }
 
     std::optional<Driver> _driver;
-    Finger _finger;
     double _now = 0;
     double _nextPressAt = 0;
     double _lastActiveAt = 0;
@@ -93,7 +92,6 @@ private:
     }
 
     RandomGenerator _random;
-    Finger _finger;
     double _nextActAt = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "playtest/Finger.h"
 #include "playtest/GameView.h"
 #include "playtest/Options.h"
 
@@ -17,6 +18,10 @@ public:
     virtual void Play(const GameView& game, double now) = 0;
     /// For too long it has had nothing to steer and nothing to press.
     virtual bool IsStuck() const { return false; }
+    void LetGo() { _finger.Lift(); }
+
+protected:
+    Finger _finger;
 };
 
 std::unique_ptr<Player> MakePlayer(PlayerKind kind, std::uint64_t seed);

@@ -78,9 +78,9 @@ std::optional<std::string> Session::Run() {
 }
 
 bool Session::PlayUntil(const std::function<bool()>& condition, double seconds) {
-    for (std::int64_t frames = std::llround(seconds * _options.fps); !condition(); PlayFrame())
-        if (frames-- == 0) return false;
-    return true;
+    for (std::int64_t frames = std::llround(seconds * _options.fps); frames > 0 && !condition(); --frames) PlayFrame();
+    _player->LetGo();
+    return condition();
 }
 
 void Session::PlayFrame() {

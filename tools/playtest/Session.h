@@ -21,13 +21,13 @@ public:
     std::optional<std::string> Run();
     /// Plays until `condition` holds; false if it does not within `seconds`.
     [[nodiscard]] bool PlayUntil(const std::function<bool()>& condition, double seconds);
-    void PlayFrame();
 
     const GameView& View() const { return _view; }
     const Report& GetReport() const { return _report; }
 
 private:
     void OnSceneLoaded();
+    void PlayFrame();
     void RunMeasuredFrame();
     void RecordState();
     void Draw();
