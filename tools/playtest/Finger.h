@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "Engine/Core/Screen.h"
 #include "Engine/Input/Input.h"
 
