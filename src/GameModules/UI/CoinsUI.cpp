@@ -28,6 +28,7 @@ void CoinsUI::Describe(Fields& field) {
 
 void CoinsUI::OnStart() {
     ShowAmount(_gameResourcesService->GetCount(_resourceType));
+    if (_changeAnimation) _changeAnimation->CreateTween();
     _signalBus->Subscribe<ResourceChangeSignal>(this, &CoinsUI::OnResourceChanged);
     _signalBus->Subscribe<AllResourcesChangeSignal>(this, &CoinsUI::OnAllResourcesChanged);
 }

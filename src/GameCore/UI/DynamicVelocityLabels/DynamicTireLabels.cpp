@@ -1,8 +1,8 @@
 #include "GameCore/UI/DynamicVelocityLabels/DynamicTireLabels.h"
 
 #include "Engine/Engine.h"
-#include "GameCore/Tire/TireSensors.h"
 #include "GameCore/Tire/Tire.h"
+#include "GameCore/Tire/TireSensors.h"
 
 namespace Tolvane2::UI::DynamicVelocityLabels {
 

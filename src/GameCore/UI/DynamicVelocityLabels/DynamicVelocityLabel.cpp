@@ -10,7 +10,8 @@ namespace Tolvane2::UI::DynamicVelocityLabels {
 
 using namespace Engine;
 
-void DynamicVelocityLabel::Construct(std::function<bool()> getIsActive, Ref<Tires::Tire> tire, Ref<MainCanvas> mainCanvas) {
+void DynamicVelocityLabel::Construct(std::function<bool()> getIsActive, Ref<Tires::Tire> tire,
+                                     Ref<MainCanvas> mainCanvas) {
     _getIsActive = std::move(getIsActive);
     _tire = tire;
     _mainCanvas = mainCanvas;

@@ -23,7 +23,8 @@ namespace Tolvane2::UI::DynamicVelocityLabels {
 /// not start the count anew. `DynamicTireLabels` constructs and updates it.
 class DynamicVelocityLabel final : public Engine::Component {
 public:
-    void Construct(std::function<bool()> getIsActive, Engine::Ref<Tires::Tire> tire, Engine::Ref<MainCanvas> mainCanvas);
+    void Construct(std::function<bool()> getIsActive, Engine::Ref<Tires::Tire> tire,
+                   Engine::Ref<MainCanvas> mainCanvas);
     void Initialize();
     void UpdateVelocity(float deltaTime);
     void HideImmediate() { _displayer->HideImmediate(); }

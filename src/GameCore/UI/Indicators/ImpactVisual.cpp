@@ -2,8 +2,8 @@
 
 #include "Engine/Engine.h"
 #include "Engine/UI/Canvas.h"
-#include "GameCore/Tire/TireSensors.h"
 #include "GameCore/Tire/Tire.h"
+#include "GameCore/Tire/TireSensors.h"
 #include "GameCore/Utility/MathUtility.h"
 
 namespace Tolvane2::UI {

@@ -29,7 +29,8 @@ void SpeedBlur::OnStart() {
 void SpeedBlur::OnUpdate() {
     if (!_blurMaterial) return;
     const float speed = glm::length(_tire->Velocity());
-    _blurMaterial->SetFloat("_Strength", RemapClamped(speed, _speedToStartBlur, _maxSpeedToMaxBlur, 0, _maxBlurStrenght));
+    _blurMaterial->SetFloat("_Strength",
+                            RemapClamped(speed, _speedToStartBlur, _maxSpeedToMaxBlur, 0, _maxBlurStrenght));
 }
 
 }

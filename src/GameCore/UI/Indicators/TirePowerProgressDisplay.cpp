@@ -49,6 +49,7 @@ void TirePowerProgressDisplay::OnStart() {
     _displayer->Initialize();
     CreateNextDisplays();
     _tire->LifeProperty()->LevelChanged.Add(this, &TirePowerProgressDisplay::CreateNextDisplays);
+    for (const Ref<TweenAnimation>& animation : _hitAnimations) animation->CreateTween();
     _tire->GetObstaclesDetector()->ObstacleDetected.Add(this, &TirePowerProgressDisplay::PlayHitAnimations);
     _displayer->HideImmediate();
 

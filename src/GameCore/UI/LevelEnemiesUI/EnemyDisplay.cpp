@@ -12,7 +12,8 @@ void EnemyDisplay::Describe(Fields& field) {
     field("_cross", _cross);
 }
 
-void EnemyDisplay::Show(std::shared_ptr<Sprite> icon, bool isEliminated, Ref<Creatures::CreatureLauncher> creatureLauncher) {
+void EnemyDisplay::Show(std::shared_ptr<Sprite> icon, bool isEliminated,
+                        Ref<Creatures::CreatureLauncher> creatureLauncher) {
     _icon->SetSprite(std::move(icon));
     _cross->SetActive(isEliminated);
     _creatureLauncher = creatureLauncher;

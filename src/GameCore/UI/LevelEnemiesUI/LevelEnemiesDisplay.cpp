@@ -18,7 +18,8 @@ namespace Tolvane2::UI::LevelEnemies {
 using namespace Engine;
 using namespace Creatures;
 
-void LevelEnemiesDisplay::Construct(Ref<Level::KillChunkEnemiesService> killChunkEnemiesService, Ref<MainCanvas> mainCanvas) {
+void LevelEnemiesDisplay::Construct(Ref<Level::KillChunkEnemiesService> killChunkEnemiesService,
+                                    Ref<MainCanvas> mainCanvas) {
     _killEnemiesService = killChunkEnemiesService;
     _mainCanvas = mainCanvas;
 }
@@ -41,7 +42,8 @@ void LevelEnemiesDisplay::OnStart() {
     _displayer->HideImmediate();
     _displayer->ShowCompleted.Add(this, [this] { _displayer->Hide(); });
     _killEnemiesService->TireLaunched.Add(this, &LevelEnemiesDisplay::OnTireLaunched);
-    _killEnemiesService->CreatureEliminated.Add(this, [this](CreatureLauncher& launcher, auto&) { OnCreatureEliminated(launcher); });
+    _killEnemiesService->CreatureEliminated.Add(
+        this, [this](CreatureLauncher& launcher, auto&) { OnCreatureEliminated(launcher); });
     _killEnemiesService->AllCreaturesEliminated.Add(this, &LevelEnemiesDisplay::OnAllCreaturesEliminated);
 }
 
@@ -93,7 +95,8 @@ void LevelEnemiesDisplay::OnAllCreaturesEliminated() {
     _rewardSound->Play();
     const End::StarsFlyAnimation& stars = *_mainCanvas->GetEndScreen()->StarsAnimation();
     _mainCanvas->StartRoutine(stars.StarsAnimation_Coroutine(_resultResourcesLabel->GetTransform().Position(),
-        stars.StarsTarget(), 0, _animationTime, _starsCount, _starOffset));
+                                                             stars.StarsTarget(), 0, _animationTime, _starsCount,
+                                                             _starOffset));
 }
 
 }

@@ -23,7 +23,8 @@ namespace Tolvane2::UI::LevelEnemies {
 /// launch and at every kill, for as long as its displayer's timing says.
 class LevelEnemiesDisplay final : public Engine::Component {
 public:
-    void Construct(Engine::Ref<Level::KillChunkEnemiesService> killChunkEnemiesService, Engine::Ref<MainCanvas> mainCanvas);
+    void Construct(Engine::Ref<Level::KillChunkEnemiesService> killChunkEnemiesService,
+                   Engine::Ref<MainCanvas> mainCanvas);
 
 private:
     void Describe(Engine::Fields& field) override;

@@ -2,8 +2,8 @@
 
 #include "Engine/Engine.h"
 #include "Engine/UI/RectTransform.h"
-#include "GameCore/Level/RoadChunks/RoadChunk.h"
 #include "GameCore/Level/Road/RoadChunkGroup.h"
+#include "GameCore/Level/RoadChunks/RoadChunk.h"
 #include "GameCore/Tire/Tire.h"
 
 namespace Tolvane2::UI::LevelProgress {

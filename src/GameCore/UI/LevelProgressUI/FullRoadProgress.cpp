@@ -2,10 +2,10 @@
 
 #include "Engine/Engine.h"
 #include "Engine/UI/Ui.h"
-#include "GameCore/Level/RoadChunks/LevelDataProvider.h"
-#include "GameCore/Level/RoadChunks/LevelChunksData.h"
-#include "GameCore/Level/Road/RoadCreator.h"
 #include "GameCore/Level/Road/RoadChunkGroup.h"
+#include "GameCore/Level/Road/RoadCreator.h"
+#include "GameCore/Level/RoadChunks/LevelChunksData.h"
+#include "GameCore/Level/RoadChunks/LevelDataProvider.h"
 #include "GameModules/Helpers/CoroutineTemplates/CoroutineTemplate.h"
 
 namespace Tolvane2::UI::LevelProgress {
@@ -44,7 +44,8 @@ void FullRoadProgress::Initialize() {
 void FullRoadProgress::CreateProgressDisplays() {
     const int count = _levelDataProvider->CurrentLevelData()->GroupsCount();
     for (int i = 0; i < count; ++i) {
-        const Ref<ChunkProgressDisplay> prefab = i == 0 ? _chunkFinishProgressDisplayPrefab : _chunkProgressDisplayPrefab;
+        const Ref<ChunkProgressDisplay> prefab =
+            i == 0 ? _chunkFinishProgressDisplayPrefab : _chunkProgressDisplayPrefab;
         _allProgressDisplays.push_back(Instantiate(prefab, _displaysParent->GetTransform()));
     }
     _displaysParent->Rebuild();

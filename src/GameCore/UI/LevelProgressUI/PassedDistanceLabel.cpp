@@ -2,9 +2,9 @@
 
 #include "Engine/Engine.h"
 #include "Engine/UI/Ui.h"
-#include "GameCore/Tire/TireSensors.h"
 #include "GameCore/Tire/Services/ITireDistanceProgressService.h"
 #include "GameCore/Tire/Tire.h"
+#include "GameCore/Tire/TireSensors.h"
 #include "GameCore/Utility/TMP_TextExtentions.h"
 
 namespace Tolvane2::UI::LevelProgress {

@@ -2,8 +2,8 @@
 
 #include "Engine/Engine.h"
 #include "Engine/UI/RectTransform.h"
-#include "GameCore/Level/Road/RoadProgression.h"
 #include "GameCore/Level/Road/RoadChunkGroup.h"
+#include "GameCore/Level/Road/RoadProgression.h"
 #include "GameCore/Level/RoadChunks/RoadChunk.h"
 #include "GameCore/Level/TireLauncher.h"
 #include "GameCore/Level/TireRevive.h"
@@ -16,7 +16,8 @@ using namespace Level;
 
 void TireRoadProgress::Construct(Ref<Chunks::ILevelDataProvider> levelDataProvider,
                                  Ref<Road::IRoadProgression> roadProgression, Ref<Road::IRoadCreator> roadCreator,
-                                 Ref<ITireRevive> tireRevive, Ref<Tires::Tire> mainTire, Ref<TireLauncher> tireLauncher) {
+                                 Ref<ITireRevive> tireRevive, Ref<Tires::Tire> mainTire,
+                                 Ref<TireLauncher> tireLauncher) {
     _roadProgression = roadProgression;
     _tireRevive = tireRevive;
     _tire = mainTire;

@@ -20,8 +20,8 @@ using Data::SettingsSaveData;
 using Kestrune::Modules::TimeService::ITimeService;
 using OrbennaSpace::Orbenna;
 
-void SettingsScreen::Construct(Ref<ISaveLoadSystem> saveLoadSystem, Ref<Tolvane2::Audio::IGlobalAudioPlayer> audioPlayer,
-                               Ref<ITimeService> timeService) {
+void SettingsScreen::Construct(Ref<ISaveLoadSystem> saveLoadSystem,
+                               Ref<Tolvane2::Audio::IGlobalAudioPlayer> audioPlayer, Ref<ITimeService> timeService) {
     _saveLoadSystem = saveLoadSystem;
     _audioPlayer = audioPlayer;
     _timeService = timeService;

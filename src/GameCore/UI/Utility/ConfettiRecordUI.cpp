@@ -1,5 +1,6 @@
 #include "GameCore/UI/Utility/ConfettiRecordUI.h"
 
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Engine.h"
 #include "Engine/Particles/UIParticles.h"
 #include "GameCore/Tire/Services/ITireDistanceProgressService.h"
@@ -10,6 +11,7 @@ using namespace Engine;
 
 void ConfettiRecordUI::Describe(Fields& field) {
     field("_particles", _particles);
+    field("_fanfare", _fanfare);
     field("_playParticlesTime", _playParticlesTime);
 }
 
@@ -23,6 +25,7 @@ void ConfettiRecordUI::OnNewRecord() {
 
 Routine ConfettiRecordUI::Rain() {
     _particles->Play();
+    _fanfare->Play();
     co_await Seconds(_playParticlesTime);
     _particles->Stop();
 }

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
+class AudioSource;
 class UIParticles;
 }
 namespace Tolvane2::Tires {
@@ -25,6 +26,7 @@ private:
     Engine::Routine Rain();
 
     Engine::Ref<Engine::UIParticles> _particles;
+    Engine::Ref<Engine::AudioSource> _fanfare;
     float _playParticlesTime = 3;  // seconds
     Engine::Ref<Tires::ITireDistanceProgressService> _tireDistanceProgressService;
 };

@@ -2,11 +2,11 @@
 
 #include "Engine/Engine.h"
 #include "Engine/Render/Sprite.h"
+#include "Engine/UI/Text.h"
 #include "GameCore/PickUps/PickUp.h"
 #include "GameCore/PickUps/PickUpDetector.h"
 #include "GameCore/Tire/Tire.h"
 #include "GameCore/UI/PopUps/PopUpCreator.h"
-#include "Engine/UI/Text.h"
 #include "GameCore/Utility/TMP_TextExtentions.h"
 
 namespace Tolvane2::UI::Utility {

@@ -61,7 +61,8 @@ void TireVelocityDisplay::OnLateUpdate() {
 void TireVelocityDisplay::UpdateColor(float speed) {
     constexpr Color TOO_SLOW{1, 0, 0, 1};
     const Color target = speed >= _tire->GetTireDeath()->MinSpeedToStartDeath() ? WHITE : TOO_SLOW;
-    const Color previous = std::exchange(_currentColor, Lerp(_currentColor, target, _colorLerpSpeed * Time::DeltaTime()));
+    const Color previous =
+        std::exchange(_currentColor, Lerp(_currentColor, target, _colorLerpSpeed * Time::DeltaTime()));
     const Color change = _currentColor - previous;
     if (SquaredLength(Vector4(change.r, change.g, change.b, change.a)) < 1e-10f) return;
     for (const Ref<Graphic>& item : _itemsToColor) item->SetColor(_currentColor);
@@ -75,7 +76,8 @@ void TireVelocityDisplay::UpdateLineToTire(Vector2 newPosition) {
 
     const float angle = _lineToTire->LocalEulerAngles().z;
     const float wantedAngle = angle + DeltaAngle(angle, std::atan2(direction.y, direction.x) * RAD_TO_DEG);
-    _lineToTire->SetLocalEulerAngles({0, 0, SmoothDamp(angle, wantedAngle, _angleVelocity, _lineSmoothTime, deltaTime)});
+    _lineToTire->SetLocalEulerAngles(
+        {0, 0, SmoothDamp(angle, wantedAngle, _angleVelocity, _lineSmoothTime, deltaTime)});
 
     Vector2 size = _lineToTire->SizeDelta();
     size.x = SmoothDamp(size.x, glm::length(toTire), _distanceVelocity, _lineSmoothTime, deltaTime);
