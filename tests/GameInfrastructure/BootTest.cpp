@@ -46,6 +46,15 @@ TEST_F(BootTest, BootsIntoTheGameSceneAndReloadsItBehindTheCoverWithoutLeavingAn
     EXPECT_EQ(objectCounts.back(), objectCounts[1]);
 }
 
+TEST_F(BootTest, ALoadAskedForInTheLastFrameOfTheCoversHidingStillHappens) {
+    _game->Start();
+    ASSERT_TRUE(ReachesGame(1));
+    const Ref<SceneFaderController> cover = Services().Resolve<SceneFaderController>();
+    Services().Resolve<Levels::ILevelsService>()->LoadMainLevel();
+    cover->HideImmediately();
+    EXPECT_TRUE(ReachesGame(2));
+}
+
 TEST_F(BootTest, GoesOnAfterTenSecondsWhenTheSdkNeverAnswers) {
     OrbennaSpace::OrbennaManager::State().initStarted = true;
     _game->Start();

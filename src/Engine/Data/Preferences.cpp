@@ -45,9 +45,10 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-    if (!std::exchange(_isChanged, false)) return;
+    if (!_isChanged) return;
     try {
         Files::Replace(_path, _values.ToString());
+        _isChanged = false;
     } catch (const std::exception& error) {
         Log::Error("Preferences: Not saved: {}", error.what());
     }

@@ -2,7 +2,12 @@
 
 #include <fmt/chrono.h>
 
+#include "Engine/Data/Assets.h"
+#include "Engine/Render/Bitmap.h"
+#include "Engine/Render/Mesh.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "Engine/Scene/Instantiate.h"
+#include "Engine/Tween/Tween.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace Kestrune::Extensions {
@@ -111,5 +116,21 @@ void DrawLine(RectTransform& line, Vector2 from, Vector2 to, float thickness) {
     line.SetSize({glm::distance(from, to), thickness});
     line.SetLocalEulerAngles({0, 0, std::atan2(to.y - from.y, to.x - from.x) * RAD_TO_DEG});
 }
+
+Tween DoBlendShape(MeshRenderer& renderer, std::shared_ptr<const Mesh> shape, float weight, float duration) {
+    const std::shared_ptr<const Mesh> start = renderer.GetMesh();
+    if (!start || !shape || start->vertices.size() != shape->vertices.size())
+        throw std::invalid_argument("A blend shape needs as many vertices as its mesh");
+    const auto blended = std::make_shared<Mesh>(*start);
+    renderer.SetMesh(blended);
+    return Tweens::Custom(renderer, duration, [=](float t) {
+        for (std::size_t i = 0; i < blended->vertices.size(); ++i)
+            blended->vertices[i] = LerpUnclamped(start->vertices[i], shape->vertices[i], t * weight);
+        blended->RecalculateNormals();
+        blended->RecalculateBounds();
+    });
+}
+
+Bitmap CreateReadableTexture(std::string_view path) { return Bitmap::Decode(Assets::ReadFile(path)); }
 
 }

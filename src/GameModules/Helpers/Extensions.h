@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fmt/format.h>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,11 @@
 #include "Engine/Scene/Transform.h"
 
 namespace Engine {
+class Mesh;
+class MeshRenderer;
 class RectTransform;
+class Tween;
+struct Bitmap;
 }
 
 /// Small helpers over the engine's and the language's types. Whatever is random draws from the engine's generator.
@@ -146,5 +151,14 @@ void SetRight(Engine::RectTransform& rect, float margin);
 void SetTop(Engine::RectTransform& rect, float margin);
 /// Lays a rectangle from one point of its parent to another, as a line.
 void DrawLine(Engine::RectTransform& line, Engine::Vector2 from, Engine::Vector2 to, float thickness);
+
+// Meshes and pictures
+
+/// Bends a copy of the renderer's mesh towards `shape`, all the way at a weight of 1. Throws `std::invalid_argument`
+/// unless the two have as many vertices.
+Engine::Tween DoBlendShape(Engine::MeshRenderer& renderer, std::shared_ptr<const Engine::Mesh> shape, float weight,
+                           float duration);
+/// The pixels of a picture among the assets, which a texture keeps only on the device.
+Engine::Bitmap CreateReadableTexture(std::string_view path);
 
 }

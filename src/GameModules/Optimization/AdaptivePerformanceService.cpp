@@ -12,16 +12,21 @@ using namespace Engine;
 using SaveLoadSystem::Data::AdaptivePerformanceSaveData;
 using SaveLoadSystem::SaveDataIds::ADAPTIVE_PERFORMANCE;
 
+namespace {
+
+struct QualityEvents final : Object {
+    Event<int> Changed;
+};
+
+}
+
 void AdaptivePerformanceService::PresetSettings::Describe(Fields& field) {
     field("isAutoChange", isAutoChange);
     field("qualityLevel", qualityLevel);
     field("screenResolutionPercent", screenResolutionPercent);
 }
 
-Event<int>& AdaptivePerformanceService::OnQualityChangeEvent() {
-    static Event<int> event;
-    return event;
-}
+Event<int>& AdaptivePerformanceService::OnQualityChangeEvent() { return World::Get<QualityEvents>().Changed; }
 
 void AdaptivePerformanceService::Describe(Fields& field) {
     field("targetFPS", targetFPS);

@@ -97,6 +97,16 @@ TEST_F(SaveSystemTest, AWrongIdOrTypeOrAFailedWriteLosesNothing) {
     EXPECT_EQ(_data.Read("Levels.json"), R"({"LevelIndex":0})");
 }
 
+TEST_F(SaveSystemTest, PreferencesThatFailedToSaveGoOutWithTheNextSave) {
+    auto& preferences = World::Get<Preferences>();
+    preferences.SetInt("Answer", 42);
+    std::filesystem::create_symlink("/dev/full", _data.Path() / "Preferences.json.tmp");
+    preferences.Save();
+    ASSERT_EQ(CountLogged("Preferences: Not saved"), 1);
+    preferences.Save();
+    EXPECT_THAT(_data.Read("Preferences.json").value_or(""), HasSubstr(R"("Answer":42)"));
+}
+
 TEST_F(SaveSystemTest, TheBinaryFormatterAndThePreferencesStreamerCarryARecordAcrossRuns) {
     RoadSaveData road;
     road.DestroyedCreaturesIndexes = {{300, -1}};

@@ -1,3 +1,6 @@
+#include "Engine/Render/Mesh.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Tween/Tween.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "GameModules/Helpers/CoroutineTemplates/CoroutineTemplate.h"
@@ -50,6 +53,17 @@ TEST_F(FrameworkHelpersTest, InterpolationsEndExactlyAndLeaveOtherAxesAlone) {
     EXPECT_EQ(_owner.GetTransform().Position(), Vector3(4, -1, 6));
     EXPECT_NEAR(_owner.GetTransform().EulerAngles().y, 270, 0.01f);
     EXPECT_EQ(image.Alpha(), 0.25f);
+}
+
+TEST_F(FrameworkHelpersTest, ABlendShapeBendsOnlyTheRenderersOwnCopy) {
+    auto& renderer = Spawn<MeshRenderer>(R"({"MeshRenderer": {"mesh": "Cube"}})");
+    const std::shared_ptr<const Mesh> cube = renderer.GetMesh();
+    const auto tripled = std::make_shared<Mesh>(*cube);
+    for (Vector3& vertex : tripled->vertices) vertex *= 3;
+    Extensions::DoBlendShape(renderer, tripled, 0.5f, 0.1f);
+    RunFor(0.2);
+    EXPECT_EQ(renderer.GetMesh()->vertices[0], cube->vertices[0] * 2.0f);
+    EXPECT_THROW(Extensions::DoBlendShape(renderer, std::make_shared<Mesh>(), 1, 1), std::invalid_argument);
 }
 
 TEST_F(FrameworkHelpersTest, SmallHelpersHoldAtTheirEdges) {

@@ -9,10 +9,12 @@ using namespace Engine;
 void SceneLoader::Initialize() { levelsCount = World::Get<Scenes>().BuildCount() - 1; }
 
 Routine SceneLoader::LoadScene(int sceneId) {
+    const bool wasShown = _sceneFaderController->Shown();
     _sceneFaderController->Show();
-    do {
-        co_await NextFrame();
-    } while (!_sceneFaderController->Shown());
+    co_await NextFrame();
+    // A cover in the last frame of its hiding counted as shown, and has ignored the request.
+    if (wasShown) _sceneFaderController->Show();
+    while (!_sceneFaderController->Shown()) co_await NextFrame();
 
     OnLevelStartLoading.Raise();
     co_await World::Get<Scenes>().LoadAsync(sceneId);
