@@ -77,12 +77,14 @@ void PerfomanceTester::TogglePanel() {
 }
 
 void PerfomanceTester::AddLight(Ref<Light> light) {
+    Initialize();  // a tester that is still hidden has not added its own controls, which come first
     AddButton(
         "Shadows", [light] { return light->Shadows() != LightShadows::None; },
         [light](bool isOn) { light->SetShadows(isOn ? LightShadows::Soft : LightShadows::None); });
 }
 
 void PerfomanceTester::AddVolume(Ref<PostProcessVolume> volume) {
+    Initialize();
     AddButton(
         "Post Processing", [volume] { return volume->IsEnabled(); }, [volume](bool isOn) { volume->SetEnabled(isOn); });
     for (std::size_t i = 0; i < volume->Effects().size(); ++i) {
