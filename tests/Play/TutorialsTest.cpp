@@ -1,0 +1,248 @@
+#include "Engine/UI/Button.h"
+#include "GameCore/Creatures/Creature.h"
+#include "GameCore/Level/TireLauncher.h"
+#include "GameCore/Tire/Tire.h"
+#include "GameCore/Tutorial/IntroCutscene.h"
+#include "GameCore/UI/InputUI/JoystickInput.h"
+#include "GameCore/UI/LevelProgressUI/TireRoadProgress.h"
+#include "GameCore/UI/TutorialUI/InputTutorial.h"
+#include "GameCore/UI/TutorialUI/TurnTutorials.h"
+#include "GameCore/UI/TutorialUI/TutorialHandUI.h"
+#include "Support/PlayTest.h"
+#include "Support/Pointer.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Tolvane2;
+using namespace Tolvane2::UI::Tutorial;
+using Names = std::vector<std::string>;
+
+constexpr std::string_view HOLD = "HOLD FINGER TO TURN";
+constexpr std::string_view RELEASE = "RELEASE FINGER TO END TURN";
+
+struct Progress {
+    int deaths = 0;
+    std::array<int, 3> levels{};  // life, mass, income
+    int coins = 0;
+    int levelIndex = 0;
+};
+
+class TutorialsTest : public PlayTest {
+protected:
+    void BootWith(const Progress& progress) {
+        _data.Write("TireData.json", fmt::format(R"({{"FullDeathsCount":{},"LifeLevel":{},"MassLevel":{},"MoneyLevel":{}}})",
+                                                 progress.deaths, progress.levels[0], progress.levels[1], progress.levels[2]));
+        _data.Write("Resources.json", fmt::format(R"({{"resources":{{"Keys":[0],"Values":[{}]}}}})", progress.coins));
+        _data.Write("Levels.json", fmt::format(R"({{"LevelIndex":{}}})", progress.levelIndex));
+        Boot();
+    }
+
+    /// Which of the cards and the launch button take a press.
+    static Names Offered() {
+        Names offered;
+        const auto buttons = Playtest::GameView::ReachableButtons();
+        for (const char* name : {"Life", "Mass", "Income", "Launch"})
+            if (std::ranges::count(buttons, name, [](const Ref<Button>& button) { return button->Name(); }))
+                offered.emplace_back(name);
+        return offered;
+    }
+
+    static bool IsShown(Ref<TutorialHandUI> hand) { return hand->GetTransform().Child(0).GetSceneObject().IsActiveInHierarchy(); }
+
+    /// "L", "R", "LR" or "".
+    static std::string Fingers() {
+        const auto overlay = FindComponent<InputTutorial>();
+        return std::string(IsShown(overlay->LeftFinger()) ? "L" : "") + (IsShown(overlay->RightFinger()) ? "R" : "");
+    }
+
+    /// The name of the button under the pointing hand, if it shows.
+    static std::string PointedAt() {
+        const auto hand = FindObject("SelectUpgrade")->GetComponentInChildren<TutorialHandUI>();
+        if (!IsShown(hand)) return "";
+        for (const Ref<Button>& button : Playtest::GameView::ReachableButtons())
+            if (glm::distance(CenterOf(*button), Vector2(hand->GetTransform().Position())) < 2) return button->Name();
+        return "nothing";
+    }
+
+    /// Each new answer of `read` within that time.
+    Names Changes(const std::function<std::string()>& read, double seconds) {
+        Names seen;
+        for (double time = 0; time < seconds; time += 0.1, RunFor(0.1))
+            if (std::string now = read(); seen.empty() || now != seen.back()) seen.push_back(now);
+        return seen;
+    }
+
+    bool IsRolling() const { return _session->View().IsRolling(); }
+    std::int64_t SavedTire(std::string_view field) const { return Saved("TireData")[field].AsInteger(); }
+};
+
+TEST_F(TutorialsTest, TheFirstSessionLeadsFromTheIntroThroughTheFreeUpgradeToTheSecondLaunch) {
+    Boot();
+    const auto intro = FindComponent<Tutorial::IntroCutscene>();
+    ASSERT_TRUE(intro && intro->IsPlaying());
+    EXPECT_THAT(Offered(), IsEmpty());
+    EXPECT_FALSE(Services().Resolve<UI::IGameInput>()->InputActive());
+    EXPECT_EQ(SavedTire("LaunchesCount"), 0);
+
+    ASSERT_TRUE(RunUntil([&] { return !intro->IsPlaying(); }, 8)) << "the launch needs no press";
+    EXPECT_TRUE(IsRolling());
+    EXPECT_LT(glm::distance(Tire().Movement()->RigidBody()->Velocity(), FORWARD * 15.0f), 0.5f);
+    EXPECT_EQ(Tire().LifeProperty()->TotalLifeMultiplier(), 0.5f);
+    EXPECT_EQ(SavedTire("LaunchesCount"), 1);
+    EXPECT_FALSE(Shows(HOLD));
+
+    ASSERT_TRUE(PlayUntil([] { return Shows(HOLD); }, 3));
+    ASSERT_TRUE(PlayUntil([] { return !Shows(HOLD); }, 6));
+    EXPECT_TRUE(IsRolling());
+    EXPECT_EQ(SavedTire("FullDeathsCount"), 0);
+
+    ASSERT_TRUE(PlayUntil([] { return Shows("OUT OF ENERGY"); }, 40));
+    EXPECT_EQ(Report().checkpoints, 0);
+    EXPECT_EQ(SavedTire("FullDeathsCount"), 1);
+
+    ASSERT_TRUE(PlayUntil([] { return !Offered().empty(); }, 20));
+    EXPECT_FALSE(FindComponent<Tutorial::IntroCutscene>());
+    EXPECT_THAT(Offered(), ElementsAre("Life"));
+    EXPECT_EQ(SavedTire("LifeLevel"), 0);
+    const int earned = Coins();
+    EXPECT_GT(earned, 0);
+
+    ASSERT_TRUE(PlayUntil([this] { return SavedTire("LifeLevel") == 1; }, 5));
+    EXPECT_EQ(Coins(), earned) << "the first level is free";
+    EXPECT_THAT(Offered(), ElementsAre("Life", "Launch"));
+
+    ASSERT_TRUE(PlayUntil([this] { return IsRolling(); }, 15));
+    EXPECT_EQ(SavedTire("LaunchesCount"), 2);
+    EXPECT_EQ(Tire().LifeProperty()->TotalLifeMultiplier(), 1);
+}
+
+TEST_F(TutorialsTest, TheFirstRidersKeepJustAheadOfTheTireAndNoOthersCome) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return IsRolling(); }));
+    const auto riders = FindComponents<Creatures::Creature>();
+    ASSERT_THAT(riders, SizeIs(2));
+    RunFor(2);
+    for (int second = 0; second < 7; ++second, RunFor(1)) {
+        const auto gaps = {glm::distance(Tire().Position(), riders[0]->GetTransform().Position()),
+                           glm::distance(Tire().Position(), riders[1]->GetTransform().Position())};
+        EXPECT_LT(std::max(gaps), 14) << second;
+        EXPECT_THAT(FindComponents<Creatures::Creature>(), Each(testing::AnyOfArray(riders)));
+    }
+}
+
+struct Standing {
+    const char* name;
+    Progress progress;
+    Names offered;  // at the start of the scene
+};
+
+class NeverStuckTest : public TutorialsTest, public testing::WithParamInterface<Standing> {};
+
+// The steady player takes no rewarded ad, so a card that only an ad pays for would not get it anywhere.
+TEST_P(NeverStuckTest, ThereIsAWayToTheNextLaunchAtTheStartAndAtACheckpoint) {
+    _play.fps = 20;
+    BootWith(GetParam().progress);
+    EXPECT_EQ(Offered(), GetParam().offered);
+    ASSERT_TRUE(PlayUntil([this] { return IsRolling(); }, 60));
+    ASSERT_NO_FATAL_FAILURE(ReachCheckpoint());
+    EXPECT_TRUE(PlayUntil([this] { return Report().launches == 2; }, 60));
+}
+
+const Names CARDS = {"Life", "Mass", "Income"};
+const Names EVERYTHING = {"Life", "Mass", "Income", "Launch"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Standings, NeverStuckTest,
+    testing::ValuesIn(std::vector<Standing>{
+        {"NewPlayer", {}, {}},
+        {"RichWithoutEverDying", {.coins = 1000}, {}},
+        {"UnevenWithoutEverDying", {.levels = {4, 0, 0}, .coins = 45}, {}},
+        {"FreeLife", {.deaths = 1}, {"Life"}},
+        {"FreeLifeAmongRewardedCards", {.deaths = 1, .levels = {0, 5, 5}}, {"Life"}},
+        {"LowLifeTooDear", {.deaths = 2, .levels = {1, 0, 0}, .coins = 10}, {"Life", "Launch"}},
+        {"LowLifeAffordable", {.deaths = 2, .levels = {2, 0, 0}, .coins = 300}, {"Life"}},
+        {"Penniless", {.deaths = 3, .levels = {3, 3, 3}}, EVERYTHING},
+        {"Hoarding", {.deaths = 3, .levels = {3, 3, 3}, .coins = 1000}, CARDS},
+        {"OneCardTooDear", {.deaths = 3, .levels = {90, 0, 0}, .coins = 300, .levelIndex = 1}, EVERYTHING},
+        {"UnevenOnTheFirstLevel", {.deaths = 3, .levels = {90, 0, 0}, .coins = 300}, CARDS},
+        {"UnevenAndPenniless", {.deaths = 3, .levels = {4, 1, 1}}, EVERYTHING},
+    }),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(TutorialsTest, TheHandGoesRoundWhatCanBePressedAndLeavesWithTheCards) {
+    BootWith({.deaths = 3, .levels = {90, 0, 90}, .coins = 300, .levelIndex = 1});
+    EXPECT_THAT(Changes(PointedAt, 3), ElementsAre(""));
+    EXPECT_THAT(Changes(PointedAt, 10), ElementsAre("", "Mass", "", "Launch", "", "Mass"));
+
+    ASSERT_TRUE(Press("Mass"));
+    RunFor(0.5);
+    EXPECT_THAT(Changes(PointedAt, 4.5), ElementsAre("")) << "an upgrade restarts the wait";
+    EXPECT_THAT(Changes(PointedAt, 1.5), ElementsAre("", "Mass"));
+
+    ASSERT_TRUE(Press("Launch"));
+    RunFor(0.3);
+    EXPECT_THAT(Changes(PointedAt, 7), ElementsAre(""));
+}
+
+TEST_F(TutorialsTest, TheTurnHintAlternatesItsFingersAndThenGivesTheWidgetsBack) {
+    SaveVeteran();
+    Boot();
+    const auto progressPanel = FindComponent<UI::LevelProgress::TireRoadProgress>(true);
+    Launch();
+    EXPECT_FALSE(progressPanel->CanAutoShowOnLaunch());
+    EXPECT_THAT(Changes(Fingers, 8.5), ElementsAre("", "LR", "R", "LR", "L", "")) << "they cross-fade";
+    EXPECT_TRUE(progressPanel->CanAutoShowOnLaunch());
+}
+
+TEST_F(TutorialsTest, TheTurnHintEndsWithADeathAndIsGoneAfterTheFirstCheckpoint) {
+    SaveVeteran();
+    Boot();
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return Shows(HOLD); }));
+    Tire().Die();
+    RunFor(0.4);
+    EXPECT_FALSE(Shows(HOLD));
+    EXPECT_THAT(Changes(Fingers, 4), ElementsAre(""));
+
+    _data.Write("RoadData.json", R"({"StartChunkGroupIndex":1})");
+    Boot();
+    EXPECT_FALSE(FindComponent<TurnTutorial>());
+}
+
+TEST_F(TutorialsTest, TheOldTurnTutorialSlowsTimeUntilTheTurnIsHeldAndReleasedOrItGivesUp) {
+    SaveVeteran();
+    Boot();
+    Destroy(FindComponent<TurnTutorial>()->GetSceneObject());
+    Spawn(R"({"prefab": "Prefabs/Tutorials/TurnTutorialOld.json"})");
+    const auto progressPanel = FindComponent<UI::LevelProgress::TireRoadProgress>(true);
+    const Vector2 left{20, 400};
+    const Vector2 right{520, 400};
+    Launch();
+
+    ASSERT_TRUE(RunUntil([] { return Fingers() == "L"; }));
+    PressAt(right);
+    RunFor(1.2);
+    ReleaseAt(right);
+    EXPECT_EQ(Time::TimeScale(), 0.5f);
+    EXPECT_TRUE(Shows(HOLD)) << "the wrong way does not count";
+    PressAt(left);
+    RunFor(1.5);
+    EXPECT_TRUE(Shows(RELEASE));
+    ReleaseAt(left);
+    RunFor(1.5);
+    EXPECT_FALSE(Shows(RELEASE));
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_FALSE(progressPanel->CanAutoShowOnLaunch()) << "one turn is still to come";
+
+    ASSERT_TRUE(PlayUntil([] { return Fingers() == "R"; }, 15));
+    PressAt(left);
+    RunFor(7.8);
+    EXPECT_FALSE(progressPanel->CanAutoShowOnLaunch());
+    RunFor(0.4);
+    EXPECT_TRUE(progressPanel->CanAutoShowOnLaunch());
+}
+
+}
+}
