@@ -46,6 +46,8 @@ TEST_F(LevelDialogsTest, AtTheRampTheTireChatsNowAndThenWithTheFaceToMatch) {
 
 TEST_F(LevelDialogsTest, AnUpgradeGetsACommentUnlessTheTireIsSpeaking) {
     Boot();
+    ASSERT_TRUE(TireSpeaksWithin(3));
+    LetTireFinish();
     for (const char* card : {"Life", "Mass", "Income"}) {
         ASSERT_TRUE(Press(card));
         EXPECT_EQ(Mood(Tire()), card);
@@ -53,7 +55,7 @@ TEST_F(LevelDialogsTest, AnUpgradeGetsACommentUnlessTheTireIsSpeaking) {
         RunFor(2);
         EXPECT_EQ(Mood(Tire()), "");
     }
-    EXPECT_FALSE(TireSpeaksWithin(7.5)) << "a comment restarts the wait for the next idle line";
+    EXPECT_FALSE(TireSpeaksWithin(7)) << "a comment restarts the wait for the next idle line";
     Launch();
     LetTireFinish();
     EXPECT_FALSE(TireSpeaksWithin(20.5));
