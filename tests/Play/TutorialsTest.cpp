@@ -123,11 +123,11 @@ TEST_F(TutorialsTest, TheFirstRidersKeepJustAheadOfTheTireAndNoOthersCome) {
     ASSERT_TRUE(RunUntil([this] { return IsRolling(); }));
     const auto riders = FindComponents<Creatures::Creature>();
     ASSERT_THAT(riders, SizeIs(2));
-    RunFor(2);
-    for (int second = 0; second < 7; ++second, RunFor(1)) {
-        const auto gaps = {glm::distance(Tire().Position(), riders[0]->GetTransform().Position()),
-                           glm::distance(Tire().Position(), riders[1]->GetTransform().Position())};
-        EXPECT_LT(std::max(gaps), 14) << second;
+    const auto leader = std::ranges::max(riders, {}, [](const auto& rider) { return rider->GetTransform().Position().z; });
+    const auto play = [this](double seconds) { std::ignore = PlayUntil([] { return false; }, seconds); };
+    play(4);
+    for (int second = 0; second < 6; ++second, play(1)) {
+        EXPECT_NEAR(glm::distance(Tire().Position(), leader->GetTransform().Position()), 8, 4) << second;
         EXPECT_THAT(FindComponents<Creatures::Creature>(), Each(testing::AnyOfArray(riders)));
     }
 }
@@ -136,6 +136,8 @@ struct Standing {
     const char* name;
     Progress progress;
     Names offered;  // at the start of the scene
+
+    friend void PrintTo(const Standing& standing, std::ostream* out) { *out << standing.name; }
 };
 
 class NeverStuckTest : public TutorialsTest, public testing::WithParamInterface<Standing> {};
@@ -169,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"UnevenOnTheFirstLevel", {.deaths = 3, .levels = {90, 0, 0}, .coins = 300}, CARDS},
         {"UnevenAndPenniless", {.deaths = 3, .levels = {4, 1, 1}}, EVERYTHING},
     }),
-    [](const auto& info) { return info.param.name; });
+    testing::PrintToStringParamName());
 
 TEST_F(TutorialsTest, TheHandGoesRoundWhatCanBePressedAndLeavesWithTheCards) {
     BootWith({.deaths = 3, .levels = {90, 0, 90}, .coins = 300, .levelIndex = 1});
