@@ -26,7 +26,9 @@ protected:
     bool TireSpeaksWithin(double seconds) {
         return RunUntil([this] { return !Mood(Tire()).empty(); }, seconds);
     }
-    void LetTireFinish() { ASSERT_TRUE(RunUntil([this] { return Mood(Tire()).empty(); })); }
+    void LetTireFinish() {
+        ASSERT_TRUE(RunUntil([this] { return Mood(Tire()).empty(); }));
+    }
 };
 
 TEST_F(LevelDialogsTest, AtTheRampTheTireChatsNowAndThenWithTheFaceToMatch) {

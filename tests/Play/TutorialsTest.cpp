@@ -32,8 +32,9 @@ struct Progress {
 class TutorialsTest : public PlayTest {
 protected:
     void BootWith(const Progress& progress) {
-        _data.Write("TireData.json", fmt::format(R"({{"FullDeathsCount":{},"LifeLevel":{},"MassLevel":{},"MoneyLevel":{}}})",
-                                                 progress.deaths, progress.levels[0], progress.levels[1], progress.levels[2]));
+        _data.Write("TireData.json",
+                    fmt::format(R"({{"FullDeathsCount":{},"LifeLevel":{},"MassLevel":{},"MoneyLevel":{}}})",
+                                progress.deaths, progress.levels[0], progress.levels[1], progress.levels[2]));
         _data.Write("Resources.json", fmt::format(R"({{"resources":{{"Keys":[0],"Values":[{}]}}}})", progress.coins));
         _data.Write("Levels.json", fmt::format(R"({{"LevelIndex":{}}})", progress.levelIndex));
         Boot();
@@ -49,7 +50,9 @@ protected:
         return offered;
     }
 
-    static bool IsShown(Ref<TutorialHandUI> hand) { return hand->GetTransform().Child(0).GetSceneObject().IsActiveInHierarchy(); }
+    static bool IsShown(Ref<TutorialHandUI> hand) {
+        return hand->GetTransform().Child(0).GetSceneObject().IsActiveInHierarchy();
+    }
 
     /// "L", "R", "LR" or "".
     static std::string Fingers() {
@@ -123,7 +126,8 @@ TEST_F(TutorialsTest, TheFirstRidersKeepJustAheadOfTheTireAndNoOthersCome) {
     ASSERT_TRUE(RunUntil([this] { return IsRolling(); }));
     const auto riders = FindComponents<Creatures::Creature>();
     ASSERT_THAT(riders, SizeIs(2));
-    const auto leader = std::ranges::max(riders, {}, [](const auto& rider) { return rider->GetTransform().Position().z; });
+    const auto leader =
+        std::ranges::max(riders, {}, [](const auto& rider) { return rider->GetTransform().Position().z; });
     const auto play = [this](double seconds) { std::ignore = PlayUntil([] { return false; }, seconds); };
     play(4);
     for (int second = 0; second < 6; ++second, play(1)) {

@@ -2,8 +2,8 @@
 
 #include "Engine/Engine.h"
 #include "GameCore/Creatures/Creature.h"
-#include "GameCore/Level/Obstacles/ObstaclesDetector.h"
 #include "GameCore/Dialogs/DialogData.h"
+#include "GameCore/Level/Obstacles/ObstaclesDetector.h"
 #include "GameCore/Tire/Properties/TireProperties.h"
 #include "GameCore/Tire/Tire.h"
 #include "GameCore/UI/MainCanvas.h"

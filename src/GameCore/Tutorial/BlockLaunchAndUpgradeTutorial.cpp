@@ -2,13 +2,13 @@
 
 #include "Engine/Engine.h"
 #include "Engine/UI/Button.h"
+#include "GameCore/Level/RoadChunks/LevelDataProvider.h"
 #include "GameCore/Tire/Properties/TireProperties.h"
 #include "GameCore/Tire/Tire.h"
+#include "GameCore/Tutorial/FirstUpgradeTutorial.h"
 #include "GameCore/UI/MainCanvas.h"
 #include "GameCore/UI/UpgradeButtons/TireSetupButtons.h"
 #include "GameCore/UI/UpgradeButtons/UpgradeButton.h"
-#include "GameCore/Level/RoadChunks/LevelDataProvider.h"
-#include "GameCore/Tutorial/FirstUpgradeTutorial.h"
 #include "GameModules/Gameplay/GameResourcesService/GameResourcesService.h"
 
 using namespace Engine;
@@ -23,7 +23,9 @@ void BlockLaunchAndUpgradeTutorial::Describe(Fields& field) {
     field("_onlyOnFirstLevel", _onlyOnFirstLevel);
 }
 
-void BlockLaunchAndUpgradeTutorial::Cosntruct(Ref<IGameResourcesService> gameResourcesService, Ref<Level::Chunks::ILevelDataProvider> levelDataProvider, Ref<Tires::Tire> tire, Ref<UI::MainCanvas> mainCanvas) {
+void BlockLaunchAndUpgradeTutorial::Cosntruct(Ref<IGameResourcesService> gameResourcesService,
+                                              Ref<Level::Chunks::ILevelDataProvider> levelDataProvider,
+                                              Ref<Tires::Tire> tire, Ref<UI::MainCanvas> mainCanvas) {
     _gameResourcesService = gameResourcesService;
     _levelDataProvider = levelDataProvider;
     _tire = tire;
@@ -52,14 +54,17 @@ bool BlockLaunchAndUpgradeTutorial::ShouldStartTutorial() const {
 }
 
 bool BlockLaunchAndUpgradeTutorial::CanUpgradeAnyProperty(int currentCoinsCount) const {
-    return std::ranges::all_of(_tire->AllPropertiesAsSpan(), [&](const auto& property) { return currentCoinsCount >= property->Price(); });
+    return std::ranges::all_of(_tire->AllPropertiesAsSpan(),
+                               [&](const auto& property) { return currentCoinsCount >= property->Price(); });
 }
 
 bool BlockLaunchAndUpgradeTutorial::LevelDifferenceIsTooBig(int currentCoinsCount) const {
     const auto properties = _tire->AllPropertiesAsSpan();
-    const auto [lowest, highest] = std::ranges::minmax(properties, {}, [](const auto& property) { return property->Level(); });
+    const auto [lowest, highest] =
+        std::ranges::minmax(properties, {}, [](const auto& property) { return property->Level(); });
     const auto cheapest = std::ranges::min(properties, {}, [](const auto& property) { return property->Price(); });
-    return std::int64_t{highest->Level()} - lowest->Level() >= _levelDifferenceToBlockUpgrade && currentCoinsCount >= cheapest->Price();
+    return std::int64_t{highest->Level()} - lowest->Level() >= _levelDifferenceToBlockUpgrade &&
+           currentCoinsCount >= cheapest->Price();
 }
 
 void BlockLaunchAndUpgradeTutorial::LockLaunch() const {

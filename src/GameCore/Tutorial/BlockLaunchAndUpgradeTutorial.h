@@ -23,7 +23,9 @@ class FirstUpgradeTutorial;
 /// upgrades.
 class BlockLaunchAndUpgradeTutorial final : public Engine::Component {
 public:
-    void Cosntruct(Engine::Ref<Kestrune::Modules::GameResources::IGameResourcesService> gameResourcesService, Engine::Ref<Level::Chunks::ILevelDataProvider> levelDataProvider, Engine::Ref<Tires::Tire> tire, Engine::Ref<UI::MainCanvas> mainCanvas);
+    void Cosntruct(Engine::Ref<Kestrune::Modules::GameResources::IGameResourcesService> gameResourcesService,
+                   Engine::Ref<Level::Chunks::ILevelDataProvider> levelDataProvider, Engine::Ref<Tires::Tire> tire,
+                   Engine::Ref<UI::MainCanvas> mainCanvas);
 
     bool ShouldStartTutorial() const;
     /// Whichever the player picks: each card is affordable on its own.

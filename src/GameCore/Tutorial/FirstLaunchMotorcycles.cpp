@@ -5,8 +5,8 @@
 #include "GameCore/Creatures/Creature.h"
 #include "GameCore/Creatures/CreatureDataType.h"
 #include "GameCore/Creatures/CreatureLauncher.h"
-#include "GameCore/Level/Obstacles/ObstaclesDetector.h"
 #include "GameCore/Level/Obstacles/ObstaclesCreator.h"
+#include "GameCore/Level/Obstacles/ObstaclesDetector.h"
 #include "GameCore/Level/Road/RoadChunkGroup.h"
 #include "GameCore/Level/Road/RoadProgression.h"
 #include "GameCore/Level/RoadChunks/RoadChunk.h"
@@ -44,8 +44,8 @@ void FirstLaunchMotorcycles::Launch(Ref<RoadChunk> roadChunk) {
     _tire->CreatureSlowTimeDetector()->GetSceneObject().SetActive(false);
 
     for (const Ref<Transform>& point : _spawnPoints) {
-        const Ref<Creature> rider =
-            _obstaclesCreator->LaunchCreature(_creatureType, point->Position(), point->Rotation(), _lifeTime, roadChunk);
+        const Ref<Creature> rider = _obstaclesCreator->LaunchCreature(_creatureType, point->Position(),
+                                                                      point->Rotation(), _lifeTime, roadChunk);
         rider->SetOscillationVelocityEnabled(false);
         rider->SetCurrentVelocity(_currentSpeed);
         // One engine is heard for the whole gang.

@@ -38,7 +38,11 @@ void FirstLaunchTutorial::Describe(Fields& field) {
     field("_motorcyclesLauncher", _motorcyclesLauncher);
 }
 
-void FirstLaunchTutorial::Construct(Ref<ISaveLoadSystem> saveLoadSystem, Ref<CameraStuff::ICameraController> cameraController, Ref<UI::IGameInput> gameInput, Ref<Tires::Tire> tire, Ref<Level::TireLauncher> tireLauncher, Ref<Level::Road::IRoadProgression> roadProgression, Ref<UI::MainCanvas> mainCanvas) {
+void FirstLaunchTutorial::Construct(Ref<ISaveLoadSystem> saveLoadSystem,
+                                    Ref<CameraStuff::ICameraController> cameraController, Ref<UI::IGameInput> gameInput,
+                                    Ref<Tires::Tire> tire, Ref<Level::TireLauncher> tireLauncher,
+                                    Ref<Level::Road::IRoadProgression> roadProgression,
+                                    Ref<UI::MainCanvas> mainCanvas) {
     _saveLoadSystem = saveLoadSystem;
     _cameraController = cameraController;
     _gameInput = gameInput;

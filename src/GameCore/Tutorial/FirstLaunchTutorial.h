@@ -34,7 +34,10 @@ class IntroCutscene;
 /// by itself, on a shortened life, behind the riders of the intro.
 class FirstLaunchTutorial final : public Engine::Component {
 public:
-    void Construct(Engine::Ref<Kestrune::Modules::SaveLoadSystem::ISaveLoadSystem> saveLoadSystem, Engine::Ref<CameraStuff::ICameraController> cameraController, Engine::Ref<UI::IGameInput> gameInput, Engine::Ref<Tires::Tire> tire, Engine::Ref<Level::TireLauncher> tireLauncher, Engine::Ref<Level::Road::IRoadProgression> roadProgression, Engine::Ref<UI::MainCanvas> mainCanvas);
+    void Construct(Engine::Ref<Kestrune::Modules::SaveLoadSystem::ISaveLoadSystem> saveLoadSystem,
+                   Engine::Ref<CameraStuff::ICameraController> cameraController, Engine::Ref<UI::IGameInput> gameInput,
+                   Engine::Ref<Tires::Tire> tire, Engine::Ref<Level::TireLauncher> tireLauncher,
+                   Engine::Ref<Level::Road::IRoadProgression> roadProgression, Engine::Ref<UI::MainCanvas> mainCanvas);
 
 private:
     void Describe(Engine::Fields& field) override;

@@ -2,12 +2,12 @@
 
 #include "Engine/Engine.h"
 #include "Engine/UI/Button.h"
+#include "GameCore/Level/TireLauncher.h"
 #include "GameCore/Tire/Properties/TireProperties.h"
 #include "GameCore/Tire/Tire.h"
 #include "GameCore/UI/MainCanvas.h"
 #include "GameCore/UI/UpgradeButtons/TireSetupButtons.h"
 #include "GameCore/UI/UpgradeButtons/UpgradeButton.h"
-#include "GameCore/Level/TireLauncher.h"
 #include "GameModules/Gameplay/GameResourcesService/GameResourcesService.h"
 
 using namespace Engine;
@@ -19,7 +19,9 @@ using namespace Kestrune::Modules::SaveLoadSystem;
 
 void FirstUpgradeTutorial::Describe(Fields& field) { field("_targetTireEnergyLevel", _targetTireEnergyLevel); }
 
-void FirstUpgradeTutorial::Construct(Ref<ISaveLoadSystem> saveLoadSystem, Ref<IGameResourcesService> gameResourcesService, Ref<Tires::Tire> tire, Ref<Level::TireLauncher> tireLauncher, Ref<UI::MainCanvas> mainCanvas) {
+void FirstUpgradeTutorial::Construct(Ref<ISaveLoadSystem> saveLoadSystem,
+                                     Ref<IGameResourcesService> gameResourcesService, Ref<Tires::Tire> tire,
+                                     Ref<Level::TireLauncher> tireLauncher, Ref<UI::MainCanvas> mainCanvas) {
     _saveLoadSystem = saveLoadSystem;
     _gameResourcesService = gameResourcesService;
     _tire = tire;

@@ -24,7 +24,10 @@ namespace Tolvane2::Tutorial {
 /// is bought if the player can pay. The very first level is free.
 class FirstUpgradeTutorial final : public Engine::Component {
 public:
-    void Construct(Engine::Ref<Kestrune::Modules::SaveLoadSystem::ISaveLoadSystem> saveLoadSystem, Engine::Ref<Kestrune::Modules::GameResources::IGameResourcesService> gameResourcesService, Engine::Ref<Tires::Tire> tire, Engine::Ref<Level::TireLauncher> tireLauncher, Engine::Ref<UI::MainCanvas> mainCanvas);
+    void Construct(Engine::Ref<Kestrune::Modules::SaveLoadSystem::ISaveLoadSystem> saveLoadSystem,
+                   Engine::Ref<Kestrune::Modules::GameResources::IGameResourcesService> gameResourcesService,
+                   Engine::Ref<Tires::Tire> tire, Engine::Ref<Level::TireLauncher> tireLauncher,
+                   Engine::Ref<UI::MainCanvas> mainCanvas);
 
     bool ShouldStartTutorial() const;
 

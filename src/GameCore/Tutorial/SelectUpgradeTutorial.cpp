@@ -2,13 +2,13 @@
 
 #include "Engine/Engine.h"
 #include "Engine/UI/Button.h"
+#include "GameCore/Level/TireLauncher.h"
 #include "GameCore/Tire/Properties/TireProperties.h"
 #include "GameCore/Tire/Tire.h"
 #include "GameCore/UI/MainCanvas.h"
+#include "GameCore/UI/TutorialUI/TutorialHandUI.h"
 #include "GameCore/UI/UpgradeButtons/TireSetupButtons.h"
 #include "GameCore/UI/UpgradeButtons/UpgradeButton.h"
-#include "GameCore/Level/TireLauncher.h"
-#include "GameCore/UI/TutorialUI/TutorialHandUI.h"
 #include "GameModules/Core/SaveSystem/ISaveLoadSystem.h"
 
 using namespace Engine;
@@ -26,7 +26,8 @@ void SelectUpgradeTutorial::Describe(Fields& field) {
     field("_fastDelayBeforeStartTutorial", _fastDelayBeforeStartTutorial);
 }
 
-void SelectUpgradeTutorial::Construct(Ref<ISaveLoadSystem> saveLoadSystem, Ref<UI::MainCanvas> mainCanvas, Ref<Tires::Tire> tire, Ref<Level::TireLauncher> tireLauncher) {
+void SelectUpgradeTutorial::Construct(Ref<ISaveLoadSystem> saveLoadSystem, Ref<UI::MainCanvas> mainCanvas,
+                                      Ref<Tires::Tire> tire, Ref<Level::TireLauncher> tireLauncher) {
     _saveLoadSystem = saveLoadSystem;
     _mainCanvas = mainCanvas;
     _tire = tire;
@@ -63,7 +64,8 @@ SelectUpgradeTutorial::Targets SelectUpgradeTutorial::FindTargets() const {
             targets.emplace_back(card->GetTransform());
 
     const auto launch = cards->LaunchButton();
-    if (launch->Interactable() && launch->GetSceneObject().IsActiveInHierarchy()) targets.emplace_back(launch->GetTransform());
+    if (launch->Interactable() && launch->GetSceneObject().IsActiveInHierarchy())
+        targets.emplace_back(launch->GetTransform());
     return targets;
 }
 

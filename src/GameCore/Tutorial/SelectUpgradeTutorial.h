@@ -26,7 +26,9 @@ namespace Tolvane2::Tutorial {
 /// are scaled seconds.
 class SelectUpgradeTutorial final : public Engine::Component {
 public:
-    void Construct(Engine::Ref<Kestrune::Modules::SaveLoadSystem::ISaveLoadSystem> saveLoadSystem, Engine::Ref<UI::MainCanvas> mainCanvas, Engine::Ref<Tires::Tire> tire, Engine::Ref<Level::TireLauncher> tireLauncher);
+    void Construct(Engine::Ref<Kestrune::Modules::SaveLoadSystem::ISaveLoadSystem> saveLoadSystem,
+                   Engine::Ref<UI::MainCanvas> mainCanvas, Engine::Ref<Tires::Tire> tire,
+                   Engine::Ref<Level::TireLauncher> tireLauncher);
 
     float DelayBeforeStart() const;
     bool CanStartTutorial() const;

@@ -1,4 +1,5 @@
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Scene/SceneReader.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "GameCore/Audio/GlobalAudioPlayer.h"
@@ -6,7 +7,6 @@
 #include "GameCore/Dialogs/DialogData.h"
 #include "GameCore/UI/SpeechBubbles/SmoothTextUpdater.h"
 #include "GameCore/UI/SpeechBubbles/SpeechBubblesCreatorPooled.h"
-#include "Engine/Scene/SceneReader.h"
 #include "Support/WorldTest.h"
 
 namespace Tolvane2::UI::SpeechBubbles {

@@ -4,7 +4,8 @@
 
 namespace Tolvane2::UI::SpeechBubbles {
 
-/// Keeps one rectangle a margin larger than another, growing fast and shrinking slowly. Its owner updates it each frame.
+/// Keeps one rectangle a margin larger than another, growing fast and shrinking slowly. Its owner updates it each
+/// frame.
 class CopyRectSize {
 public:
     void Initialize() { _currentSize = _target->SizeDelta(); }

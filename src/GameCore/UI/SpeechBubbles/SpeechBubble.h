@@ -34,7 +34,9 @@ public:
     /// A handler may take the hide back with `ShowText`.
     Helpers::NonAllocEvent<SpeechBubble&> StartHiding;
 
-    void Construct(Engine::Ref<CameraStuff::ICameraController> cameraController) { _cameraController = cameraController; }
+    void Construct(Engine::Ref<CameraStuff::ICameraController> cameraController) {
+        _cameraController = cameraController;
+    }
     void Initialize();
 
     Engine::Ref<Dialogs::DialogData> CurrentDialog() const { return _currentDialog; }
@@ -44,7 +46,8 @@ public:
     void ShowSpeech(std::size_t speechIndex);
     void Hide();
 
-    void SetMovementTarget(Engine::Ref<Engine::Transform> moveWithTarget, Engine::Vector3 additionalOffset, float scale);
+    void SetMovementTarget(Engine::Ref<Engine::Transform> moveWithTarget, Engine::Vector3 additionalOffset,
+                           float scale);
     void RemoveMoveTarget() { _moveWithTarget = nullptr; }
 
     void ResetData() override;

@@ -25,7 +25,8 @@ using Level::Road::IRoadProgression;
 
 void BaseTurnTutorial::Describe(Fields& field) { field("_inputTutorialVisual", _inputTutorialVisual); }
 
-void BaseTurnTutorial::Construct(Ref<ILevelDataProvider> levelDataProvider, Ref<IRoadProgression> roadProgression, Ref<Tires::Tire> tire, Ref<MainCanvas> mainCanvas) {
+void BaseTurnTutorial::Construct(Ref<ILevelDataProvider> levelDataProvider, Ref<IRoadProgression> roadProgression,
+                                 Ref<Tires::Tire> tire, Ref<MainCanvas> mainCanvas) {
     _levelDataProvider = levelDataProvider;
     _roadProgression = roadProgression;
     _mainTire = tire;
@@ -98,7 +99,9 @@ void TurnTutorialOld::Describe(Fields& field) {
     field("_leftTurnTriggers", _leftTurnTriggers);
 }
 
-void TurnTutorialOld::Construct(Ref<ITimeService> timeService, Ref<ILevelDataProvider> levelDataProvider, Ref<IGameInput> gameInput, Ref<IRoadProgression> roadProgression, Ref<Tires::Tire> tire, Ref<MainCanvas> mainCanvas) {
+void TurnTutorialOld::Construct(Ref<ITimeService> timeService, Ref<ILevelDataProvider> levelDataProvider,
+                                Ref<IGameInput> gameInput, Ref<IRoadProgression> roadProgression, Ref<Tires::Tire> tire,
+                                Ref<MainCanvas> mainCanvas) {
     BaseTurnTutorial::Construct(levelDataProvider, roadProgression, tire, mainCanvas);
     _timeService = timeService;
     _gameInput = gameInput;
@@ -110,8 +113,10 @@ void TurnTutorialOld::OnStart() {
 }
 
 void TurnTutorialOld::ListenToTriggers() {
-    for (const auto& trigger : _leftTurnTriggers) trigger->DetectedTire.Add(this, [this] { StartTutorial(-TURN_INPUT); });
-    for (const auto& trigger : _rightTurnTriggers) trigger->DetectedTire.Add(this, [this] { StartTutorial(TURN_INPUT); });
+    for (const auto& trigger : _leftTurnTriggers)
+        trigger->DetectedTire.Add(this, [this] { StartTutorial(-TURN_INPUT); });
+    for (const auto& trigger : _rightTurnTriggers)
+        trigger->DetectedTire.Add(this, [this] { StartTutorial(TURN_INPUT); });
 }
 
 void TurnTutorialOld::StartTutorial(float targetInputValue) {
@@ -124,7 +129,8 @@ void TurnTutorialOld::StartTutorial(float targetInputValue) {
 
 bool TurnTutorialOld::IsTurningAsAsked() const {
     const float input = _gameInput->CurrentInput().x;
-    return (_targetInputValue < 0 && input <= _targetInputValue) || (_targetInputValue > 0 && input >= _targetInputValue);
+    return (_targetInputValue < 0 && input <= _targetInputValue) ||
+           (_targetInputValue > 0 && input >= _targetInputValue);
 }
 
 void TurnTutorialOld::OnUpdate() {

@@ -32,7 +32,9 @@ class InputTutorial;
 /// keep the run's widgets out of the way until they are through.
 class BaseTurnTutorial : public Engine::Component {
 public:
-    void Construct(Engine::Ref<Level::Chunks::ILevelDataProvider> levelDataProvider, Engine::Ref<Level::Road::IRoadProgression> roadProgression, Engine::Ref<Tires::Tire> tire, Engine::Ref<MainCanvas> mainCanvas);
+    void Construct(Engine::Ref<Level::Chunks::ILevelDataProvider> levelDataProvider,
+                   Engine::Ref<Level::Road::IRoadProgression> roadProgression, Engine::Ref<Tires::Tire> tire,
+                   Engine::Ref<MainCanvas> mainCanvas);
 
 protected:
     virtual void ListenToTriggers() = 0;
@@ -76,7 +78,10 @@ public:
     static constexpr float MAX_DELTA_TIME = 0.05f;
     static constexpr float DEFAULT_TIME_SCALE = 1;
 
-    void Construct(Engine::Ref<Kestrune::Modules::TimeService::ITimeService> timeService, Engine::Ref<Level::Chunks::ILevelDataProvider> levelDataProvider, Engine::Ref<IGameInput> gameInput, Engine::Ref<Level::Road::IRoadProgression> roadProgression, Engine::Ref<Tires::Tire> tire, Engine::Ref<MainCanvas> mainCanvas);
+    void Construct(Engine::Ref<Kestrune::Modules::TimeService::ITimeService> timeService,
+                   Engine::Ref<Level::Chunks::ILevelDataProvider> levelDataProvider, Engine::Ref<IGameInput> gameInput,
+                   Engine::Ref<Level::Road::IRoadProgression> roadProgression, Engine::Ref<Tires::Tire> tire,
+                   Engine::Ref<MainCanvas> mainCanvas);
 
     /// One hint. The input has to reach `targetInputValue`, which is negative for a left turn.
     void StartTutorial(float targetInputValue);

@@ -16,7 +16,9 @@ class BaseDisplayer;
 namespace Tolvane2::UI::Tutorial {
 
 /// The pointing hand of the hints. Its idle motion runs only while it can be seen.
-class TutorialHandUI final : public Engine::Component, public Pool::IResetable, public Pool::IReleaseable<TutorialHandUI> {
+class TutorialHandUI final : public Engine::Component,
+                             public Pool::IResetable,
+                             public Pool::IReleaseable<TutorialHandUI> {
 public:
     /// Once. The idle motion takes `timeMultiplier` times as long as authored.
     void Initialize(float timeMultiplier);
