@@ -72,8 +72,12 @@ public:
         } else if (roll < 0.02f) {
             _finger.Lift();
             application.SetPaused(true);
-        } else if (roll < 0.3f) {
+        } else if (roll < 0.05f) {
             TapAnyButton();
+        } else if (roll < 0.3f) {
+            // Chance alone would keep it in the settings for most of the time.
+            if (const Ref<Button> button = ChooseButton(GameView::ReachableButtons(), false))
+                _finger.Tap(MiddleOf(*button));
         } else if (roll < 0.5f) {
             _finger.Tap(Anywhere());
         } else if (roll < 0.9f) {
