@@ -1,7 +1,6 @@
-#include "GameCore/Core/AnalyticsAndAdvertisement/LevelAds.h"
-
 #include "GameCore/Core/AnalyticsAndAdvertisement/IGameAds.h"
 #include "GameCore/Core/AnalyticsAndAdvertisement/IGameRemote.h"
+#include "GameCore/Core/AnalyticsAndAdvertisement/LevelAds.h"
 #include "GameCore/Level/TireLauncher.h"
 #include "Support/PlayTest.h"
 

@@ -123,7 +123,8 @@ TEST_F(RunFlowTest, QuittingAfterACheckpointResumesThereWithTheSameCoinsAndUpgra
     ReachCheckpoint();
     ASSERT_TRUE(PlayUntil([this] { return Launcher().IsLaunching(); }, 30));
     const auto levels = [this] {
-        return std::vector{Tire().LifeProperty()->Level(), Tire().MassProperty()->Level(), Tire().IncomeProperty()->Level()};
+        return std::vector{Tire().LifeProperty()->Level(), Tire().MassProperty()->Level(),
+                           Tire().IncomeProperty()->Level()};
     };
     const std::vector<int> bought = levels();
     const int coins = Coins();

@@ -36,8 +36,8 @@ TEST_F(SteeringInputTest, TheDistanceFromTheMiddleSteersAndTheOuterBandDrifts) {
         Vector2 finger;
         float steering;
         bool drifts;
-    } cases[] = {{{470, 400}, 0, false},  {{300, 400}, -0.75f, false},  {{800, 400}, 1, false},
-                 {{0, 400}, -1, true},    {{100, 400}, -0.5333f, true}, {{100, 1700}, 0, false}};
+    } cases[] = {{{470, 400}, 0, false}, {{300, 400}, -0.75f, false},  {{800, 400}, 1, false},
+                 {{0, 400}, -1, true},   {{100, 400}, -0.5333f, true}, {{100, 1700}, 0, false}};
     PressAt({500, 400});
     for (const auto& [finger, steering, drifts] : cases) {
         DragTo(finger);

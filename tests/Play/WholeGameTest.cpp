@@ -84,8 +84,8 @@ TEST(PlaytestOptionsTest, TakesEveryOptionAndRefusesWhatIsMalformed) {
     EXPECT_EQ(options.TimeLimit(), 3600);
     EXPECT_EQ(options.host.size, glm::ivec2(90, 160));
 
-    const std::vector<std::vector<const char*>> malformed{
-        {"--fps", "0"}, {"--seconds", "nan"}, {"--levels", "2x"}, {"--player", "cat"}, {"--shots"}, {"--fast"}};
+    const std::vector<std::vector<const char*>> malformed{{"--fps", "0"},      {"--seconds", "nan"}, {"--levels", "2x"},
+                                                          {"--player", "cat"}, {"--shots"},          {"--fast"}};
     for (const auto& arguments : malformed) EXPECT_THROW(parse(arguments), std::invalid_argument) << arguments[0];
 }
 

@@ -64,12 +64,14 @@ void PlayTest::Approach(const Transform& target, float metres) {
     const Vector3 position = target.Position() - forward * metres + UP * 0.7f;
     Tire().TeleportTo(position, LookRotation(forward));
     Tire().Movement()->RigidBody()->SetVelocity(forward * 18.0f);
-    Tire().CameraController()->TireFollowCamera()->ForceCameraPosition(position - forward * 5.0f, LookRotation(forward));
+    Tire().CameraController()->TireFollowCamera()->ForceCameraPosition(position - forward * 5.0f,
+                                                                       LookRotation(forward));
 }
 
 void PlayTest::ReachCheckpoint() {
     const int before = Report().checkpoints;
-    Approach(_session->View().progression->CurrentChunkGroup()->AllChunks().back()->PossibleSavePoint()->GetTransform());
+    Approach(
+        _session->View().progression->CurrentChunkGroup()->AllChunks().back()->PossibleSavePoint()->GetTransform());
     ASSERT_TRUE(RunUntil([&] { return Report().checkpoints > before; }, 3));
 }
 
@@ -85,7 +87,8 @@ int PlayTest::Shields() { return Services().Resolve<IGameResourcesService>()->Ge
 Json PlayTest::Saved(const std::string& id) const { return Json::Parse(_data.Read(id + ".json").value_or("{}")); }
 
 bool PlayTest::Shows(std::string_view text) {
-    return std::ranges::any_of(FindComponents<Text>(), [text](const Ref<Text>& label) { return label->GetText() == text; });
+    return std::ranges::any_of(FindComponents<Text>(),
+                               [text](const Ref<Text>& label) { return label->GetText() == text; });
 }
 
 }

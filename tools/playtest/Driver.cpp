@@ -19,11 +19,11 @@ namespace {
 
 constexpr float LOOK_INTERVAL = 0.1f;  // seconds
 constexpr float REACTION_TIME = 0.2f;
-constexpr float AIM_TIME = 0.9f;      // how far ahead it aims
-constexpr float ANTICIPATION = 0.6f;  // how long it expects the present turn to go on
-constexpr float MIN_AIM_DISTANCE = 8;    // metres
-constexpr float MAX_DETOUR = 2.5f;       // sideways from the line that it is on
-constexpr float MAX_OFF_CENTER = 3.8f;   // of the road
+constexpr float AIM_TIME = 0.9f;          // how far ahead it aims
+constexpr float ANTICIPATION = 0.6f;      // how long it expects the present turn to go on
+constexpr float MIN_AIM_DISTANCE = 8;     // metres
+constexpr float MAX_DETOUR = 2.5f;        // sideways from the line that it is on
+constexpr float MAX_OFF_CENTER = 3.8f;    // of the road
 constexpr float FULL_STEERING_ERROR = 7;  // degrees
 constexpr float DRIFT_ERROR = 28;
 constexpr float HAND_TREMOR = 0.08f;  // a share of full steering

@@ -11,7 +11,9 @@ namespace Tolvane2::Playtest {
 class Finger {
 public:
     /// A point given in shares of the screen's width and height.
-    static Engine::Vector2 OnScreen(Engine::Vector2 shares) { return shares * Engine::World::Get<Engine::Screen>().Size(); }
+    static Engine::Vector2 OnScreen(Engine::Vector2 shares) {
+        return shares * Engine::World::Get<Engine::Screen>().Size();
+    }
 
     /// Presses there, or slides there when it is already down.
     void HoldAt(Engine::Vector2 point) {

@@ -8,8 +8,8 @@
 
 namespace Tolvane2::Playtest {
 
-/// The host of a headless game: it starts it, runs its frames on a virtual clock with a player at the pointer, and keeps
-/// the report. The game must outlive it.
+/// The host of a headless game: it starts it, runs its frames on a virtual clock with a player at the pointer, and
+/// keeps the report. The game must outlive it.
 class Session final : public Engine::Object {
 public:
     /// How often this thread has called `operator new` so far.

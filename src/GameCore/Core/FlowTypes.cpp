@@ -28,7 +28,8 @@ void RegisterFlowTypes(Engine::TypeRegistry& types) {
     types.AddInjected<Level::TireRevive, Level::TireCameraRig, Level::MaxDistancePointFlagSpawner>();
     types.AddInjected<Level::KillChunkEnemiesService>();
 
-    types.Add<UI::JoystickInput, UI::HorizontalInputZone, UI::TapInputZone, UI::HoldableButton, UI::InputButtonSelection>();
+    types.Add<UI::JoystickInput, UI::HorizontalInputZone, UI::TapInputZone, UI::HoldableButton,
+              UI::InputButtonSelection>();
     types.AddInjected<UI::InputButtonVisual, UI::InputDirectionVisual>();
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Engine.h"
 #include "GameCore/Audio/GlobalAudioPlayer.h"
 #include "GameCore/Camera/CameraController.h"
+#include "GameCore/Level/KillChunkEnemiesService.h"
 #include "GameCore/Level/Obstacles/ObstaclesCreator.h"
 #include "GameCore/Level/Road/RoadCreator.h"
 #include "GameCore/Level/Road/RoadLoader.h"
@@ -11,16 +12,15 @@
 #include "GameCore/Level/TireLauncher.h"
 #include "GameCore/Level/TireRevive.h"
 #include "GameCore/PickUps/PickUpCreator.h"
+#include "GameCore/Tire/Services/TireDistanceProgressService.h"
 #include "GameCore/Tire/Services/TireIncomeService.h"
 #include "GameCore/Tire/Services/TireLifeService.h"
 #include "GameCore/Tire/Tire.h"
+#include "GameCore/UI/InputUI/JoystickInput.h"
 #include "GameCore/UI/MainCanvas.h"
 #include "GameCore/UI/PopUps/PopUpCreator.h"
 #include "GameCore/UI/SpeechBubbles/SpeechBubblesCreatorPooled.h"
 #include "GameCore/VFX/InstancedParticlesPlayer.h"
-#include "GameCore/Level/KillChunkEnemiesService.h"
-#include "GameCore/Tire/Services/TireDistanceProgressService.h"
-#include "GameCore/UI/InputUI/JoystickInput.h"
 
 namespace Tolvane2::Core::Installers {
 

@@ -3,11 +3,14 @@
 #include "Engine/Engine.h"
 #include "GameCore/Audio/GlobalAudioPlayer.h"
 #include "GameCore/Camera/CameraController.h"
+#include "GameCore/Core/AnalyticsAndAdvertisement/IGameAnalytics.h"
+#include "GameCore/Core/AnalyticsAndAdvertisement/IGameRemote.h"
 #include "GameCore/Level/Obstacles/ObstaclesCreator.h"
 #include "GameCore/Level/Road/RoadCreator.h"
 #include "GameCore/Level/Road/RoadLoader.h"
 #include "GameCore/Level/Road/RoadProgression.h"
 #include "GameCore/Level/RoadChunks/LevelDataProvider.h"
+#include "GameCore/Level/RoadSaveData.h"
 #include "GameCore/Level/TireLauncher.h"
 #include "GameCore/Level/TireRevive.h"
 #include "GameCore/PickUps/PickUpCreator.h"
@@ -17,9 +20,6 @@
 #include "GameCore/UI/MainCanvas.h"
 #include "GameCore/UI/SpeechBubbles/SpeechBubblesCreatorPooled.h"
 #include "GameCore/VFX/InstancedParticlesPlayer.h"
-#include "GameCore/Core/AnalyticsAndAdvertisement/IGameAnalytics.h"
-#include "GameCore/Core/AnalyticsAndAdvertisement/IGameRemote.h"
-#include "GameCore/Level/RoadSaveData.h"
 #include "GameModules/Core/SaveSystem/FrameworkSaveData.h"
 #include "GameModules/Core/SaveSystem/ISaveLoadSystem.h"
 
@@ -83,7 +83,8 @@ void GameplayStarter::LoadRemoteData() {
     _addToMoneyHiddenLevels = _gameRemote->InvisibleIncomePerLevel();
     _gameRemote->OverrideObjectWithRemoteData(_gameRemote->TireLifeData(), *_mainTire->LifeProperty()->LifeData());
     _gameRemote->OverrideObjectWithRemoteData(_gameRemote->TireMassData(), *_mainTire->MassProperty()->MassData());
-    _gameRemote->OverrideObjectWithRemoteData(_gameRemote->TireIncomeData(), *_mainTire->IncomeProperty()->IncomeData());
+    _gameRemote->OverrideObjectWithRemoteData(_gameRemote->TireIncomeData(),
+                                              *_mainTire->IncomeProperty()->IncomeData());
 }
 
 void GameplayStarter::ConstructItems() {
@@ -96,7 +97,8 @@ void GameplayStarter::ConstructItems() {
     _roadProgression->Construct(_roadCreator);
     _tireLauncher->Construct(_saveLoadSystem, _mainTire, _cameraController, _roadLoader, _mainCanvas);
     _tireLifeService->Construct(_mainTire);
-    _tireIncomeService->Construct(_gameResourcesService, _roadProgression, level, _tireRevive, _mainTire, _tireLauncher);
+    _tireIncomeService->Construct(_gameResourcesService, _roadProgression, level, _tireRevive, _mainTire,
+                                  _tireLauncher);
 }
 
 void GameplayStarter::InitializeItems() {

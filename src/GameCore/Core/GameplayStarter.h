@@ -22,8 +22,8 @@ namespace Tolvane2::Core {
 /// The composition root of the game scene. When it is created, before any first frame, it chooses the level, wires the
 /// scene's services and initialises them; at the finish it moves the saves on to the next level.
 ///
-/// Handlers run in the order of their subscription, so the order of initialisation is behaviour: it is why a leg is paid
-/// before its end screen opens. Its object comes last in the scene, so that all it touches has been created.
+/// Handlers run in the order of their subscription, so the order of initialisation is behaviour: it is why a leg is
+/// paid before its end screen opens. Its object comes last in the scene, so that all it touches has been created.
 class GameplayStarter final : public Engine::Component {
 public:
     void Construct(Engine::Ref<AnalyticsAndAdvertisement::IGameAnalytics> gameAnalytics,

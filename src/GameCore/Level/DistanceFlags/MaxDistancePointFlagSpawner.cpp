@@ -36,18 +36,21 @@ void MaxDistancePointFlagSpawner::Construct(Ref<ISaveLoadSystem> saveLoadSystem,
 }
 
 void MaxDistancePointFlagSpawner::OnStart() {
-    _distanceProgressService->ReachedNewMaxPoint.Add(this, [this](Tire& tire) { StartRoutine(PlantWhenStopped(tire)); });
+    _distanceProgressService->ReachedNewMaxPoint.Add(this,
+                                                     [this](Tire& tire) { StartRoutine(PlantWhenStopped(tire)); });
     TryCreateFlag();
 }
 
 void MaxDistancePointFlagSpawner::TryCreateFlag() {
-    const float best = _saveLoadSystem->GetData<Tires::TireSaveData>(SaveDataIds::TIRE_DATA)->MaxNormalizedChunkProgress;
+    const float best =
+        _saveLoadSystem->GetData<Tires::TireSaveData>(SaveDataIds::TIRE_DATA)->MaxNormalizedChunkProgress;
     if (best >= MIN_DISTANCE_TO_STPAWN_FLAG) CreateMaxDistanceFlag(best);
 }
 
 void MaxDistancePointFlagSpawner::CreateMaxDistanceFlag(float normalizedDistance) {
     Vector3 position, forward, normal;
-    _roadProgression->CurrentChunkGroup()->GetPositionFromNormalizedProgress(normalizedDistance, position, forward, normal);
+    _roadProgression->CurrentChunkGroup()->GetPositionFromNormalizedProgress(normalizedDistance, position, forward,
+                                                                             normal);
     const Quaternion upright = LookRotation(Normalized(ProjectOnPlane(forward, UP)));
     Instantiate(_flagPrefab, GetPointOnRoad(position), upright, GetTransform());
 }
