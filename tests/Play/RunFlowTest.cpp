@@ -119,7 +119,7 @@ TEST_F(RunFlowTest, ADeathAndTheFinishArePaidBeforeTheirScreenAndACheckpointAfte
 TEST_F(RunFlowTest, QuittingAfterACheckpointResumesThereWithTheSameCoinsAndUpgrades) {
     SaveVeteran(1000);
     Boot();
-    LaunchAndRoll(1);  // nothing is bought yet
+    ASSERT_TRUE(PlayUntil([this] { return _session->View().IsRolling(); }, 30));
     ReachCheckpoint();
     ASSERT_TRUE(PlayUntil([this] { return Launcher().IsLaunching(); }, 30));
     const auto levels = [this] {
