@@ -53,14 +53,10 @@ void EndToEndTest::UseScene(std::string_view json) {
 }
 
 void EndToEndTest::Launch(glm::ivec2 size, const std::vector<std::string>& moreArguments) {
-    std::vector<std::string> arguments{"env",
-                                       "SDL_VIDEODRIVER=x11",
-                                       "ALSOFT_DRIVERS=null",
-                                       _program,
-                                       "--data-dir",
-                                       _folder.Path() / "data",
-                                       "--size",
-                                       fmt::format("{}x{}", size.x, size.y)};
+    std::vector<std::string> arguments{"env", "SDL_VIDEODRIVER=x11"};
+    arguments.insert(arguments.end(), _environment.begin(), _environment.end());
+    arguments.insert(arguments.end(),
+                     {_program, "--data-dir", _folder.Path() / "data", "--size", fmt::format("{}x{}", size.x, size.y)});
     arguments.insert(arguments.end(), moreArguments.begin(), moreArguments.end());
     _game.emplace(arguments, _folder.Path() / "game.log");
     _size = size;

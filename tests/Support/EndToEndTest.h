@@ -32,6 +32,7 @@ protected:
     Picture Window() const;
 
     TemporaryFolder _folder;  // the game's data is in "data"
+    std::vector<std::string> _environment{"ALSOFT_DRIVERS=null"};
     std::filesystem::path _program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tolvane";
 
 private:

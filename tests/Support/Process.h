@@ -21,6 +21,7 @@ public:
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
+    pid_t Id() const { return _id; }
     bool IsRunning();
     /// Its exit code, or 128 plus the signal that ended it. It is killed if it takes too long.
     int Wait();

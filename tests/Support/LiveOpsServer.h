@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Support/HttpServer.h"
+#include "Support/WorldTest.h"
+
+namespace Testing {
+
+/// Serves the files of examples/live-ops as they are, but on a free port.
+class LiveOpsServer : public HttpServer {
+public:
+    LiveOpsServer();
+
+    /// The example's settings for the game, pointed at this server and without a browser.
+    std::filesystem::path ConfigFile() const { return _folder.Path() / "config.json"; }
+
+private:
+    std::string ReadWithOwnAddress(const std::filesystem::path& file) const;
+
+    TemporaryFolder _folder;
+};
+
+}
