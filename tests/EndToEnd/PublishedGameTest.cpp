@@ -119,7 +119,9 @@ protected:
         ASSERT_TRUE(LeavesTheEndScreen());
         // The arrow stops on x2, x3 or x5, and the few coins that were picked up on the way are not multiplied.
         const std::int64_t paid = Coins() - _coinsBeforeAd;
-        const auto fits = [&](int extra) { return paid % extra == 0 && paid <= extra * _income && 2 * paid > extra * _income; };
+        const auto fits = [&](int extra) {
+            return paid % extra == 0 && paid <= extra * _income && 2 * paid > extra * _income;
+        };
         EXPECT_TRUE(fits(1) || fits(2) || fits(4)) << paid << " for a run of " << _income;
         EXPECT_TRUE(LaunchesAgain());
     }
@@ -190,9 +192,10 @@ TEST_F(PublishedGameTest, LiveOpsSetsThePricesPaysATestAdOnceAndJournalsTheRun) 
     for (const Json& event : Events()) {
         std::string keys;
         for (const Json::Member& member : event["record"].AllMembers()) keys += member.key + " ";
-        EXPECT_EQ(keys, "level stage context app_ver device device_id device_idfa device_os source campaign creative "
-                        "tracker external_device_id source_app_id placement ad_network network_placement_id "
-                        "init_app_ver init_ts bundle_id play_time revenue install_store batch_mode ");
+        EXPECT_EQ(keys,
+                  "level stage context app_ver device device_id device_idfa device_os source campaign creative "
+                  "tracker external_device_id source_app_id placement ad_network network_placement_id "
+                  "init_app_ver init_ts bundle_id play_time revenue install_store batch_mode ");
         const std::string name(event["event"].AsText());
         if (name.starts_with("level_") || event["record"]["placement"].AsText() == "rew_multiply_reward")
             run.push_back(name);
@@ -206,7 +209,8 @@ TEST_F(PublishedGameTest, TheEndScreensHouseAdPlaysOverAMuteGameAndPaysOnceWhenI
         const auto pixels = Window().bitmap.pixels;
         return std::vector(pixels.begin() + std::ssize(pixels) / 3, pixels.end() - std::ssize(pixels) / 3);
     };
-    for (int change = 0; change < 3; ++change) ASSERT_TRUE(Eventually([&, before = middle()] { return middle() != before; }));
+    for (int change = 0; change < 3; ++change)
+        ASSERT_TRUE(Eventually([&, before = middle()] { return middle() != before; }));
     EXPECT_TRUE(Eventually([&] { return IsSilent(); }));
 
     ASSERT_TRUE(Eventually([&] { return testing::Value(Window().At({247, 466}), IsColor(WHITE)); }, PATIENCE));

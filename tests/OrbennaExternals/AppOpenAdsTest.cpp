@@ -1,6 +1,5 @@
-#include "OrbennaExternals/AppOpenAds/AppOpenAds.h"
-
 #include "Engine/Core/Application.h"
+#include "OrbennaExternals/AppOpenAds/AppOpenAds.h"
 #include "Platform/Desktop/TestAds/TestAdNetwork.h"
 #include "Platform/Desktop/TestAds/TestAdView.h"
 #include "Support/SdkTest.h"
@@ -17,7 +16,8 @@ class AppOpenAdsTest : public Testing::SdkTest {
 protected:
     void Prepare(std::string_view changes = "{}") {
         Configure(R"({"desktop": {"testAds": {"adUnits": ["open", "quo\"ted", "i"]}}})");
-        Json record = Json::Parse(R"({"enabled": true, "adUnitId": "open", "onPauseEnabled": true, "onPauseDelay": 60})");
+        Json record =
+            Json::Parse(R"({"enabled": true, "adUnitId": "open", "onPauseEnabled": true, "onPauseDelay": 60})");
         record.Merge(Json::Parse(changes));
         Json document = Json::Parse(R"({"ad_internals": {"interstitial_id": "i"}, "ad_config": {"after_start": 0}})");
         document.Set("game_config", Json::Members()).Set("AppOpenAdsData", record.ToString());
@@ -47,8 +47,9 @@ protected:
 TEST_F(AppOpenAdsTest, ShowsAtTheStartAndReportsEachStepInTheBackEndsFormat) {
     Start();
     Close(AppOpen);
-    EXPECT_THAT(EventNames("appopen"), ElementsAre("appopen_fetch", "appopen_loaded", "appopen_start", "appopen_shown",
-                                                   "appopen_paid", "appopen_closed", "appopen_fetch", "appopen_loaded"));
+    EXPECT_THAT(EventNames("appopen"),
+                ElementsAre("appopen_fetch", "appopen_loaded", "appopen_start", "appopen_shown", "appopen_paid",
+                            "appopen_closed", "appopen_fetch", "appopen_loaded"));
     const std::string ad = R"("network": "Test Network", "ad_unit_identifier": " open" , )"
                            R"("network_placement":"test_placement", "creative_identifier":"test_creative", )"
                            R"("placement": "", "revenue_cpm": "300"})";
@@ -68,7 +69,9 @@ TEST_F(AppOpenAdsTest, EscapesWhatItInserts) {
 TEST_F(AppOpenAdsTest, BacksOffAfterFailuresAndNeverShowsALateStartAd) {
     std::vector<int> waits;
     double lastAnswer = 0;
-    const auto note = [&] { waits.push_back(RoundToInt(Time::RealTime() - std::exchange(lastAnswer, Time::RealTime()))); };
+    const auto note = [&] {
+        waits.push_back(RoundToInt(Time::RealTime() - std::exchange(lastAnswer, Time::RealTime())));
+    };
     AdNetwork().Events(AppOpen).LoadFailed.Add(this, note);
     AdNetwork().Events(AppOpen).Loaded.Add(this, note);
     AdNetwork().FailNextLoads(AppOpen, 7);

@@ -50,7 +50,9 @@ protected:
     static Transform& Part(std::string_view object, std::string_view path) {
         return *FindObject(object)->GetTransform().Find(path);
     }
-    static bool IsReachable(const Component& part) { return World::Get<UiSystem>().IsReachable(RectTransform::Of(part)); }
+    static bool IsReachable(const Component& part) {
+        return World::Get<UiSystem>().IsReachable(RectTransform::Of(part));
+    }
     static bool IsFrozenAndMute() { return Time::TimeScale() == 0 && World::Get<Audio>().MasterVolume() == 0; }
     void PressShortcut() {
         World::Get<Input>().ReportKey(Key{'S'}, true);
@@ -72,7 +74,8 @@ protected:
     static constexpr const char* FILE = "CrossPromoSaveData.json";
 
     void Start(std::string_view changes = "{}") {
-        OffersTest::Start("CrossPromoData", R"({"enabled": true, "reward": 50, "showCloseButtonAfterTime": 3})", changes);
+        OffersTest::Start("CrossPromoData", R"({"enabled": true, "reward": 50, "showCloseButtonAfterTime": 3})",
+                          changes);
     }
     static Transform& Part(std::string_view path) { return OffersTest::Part("[CrossPromoManager]", path); }
     static CrossPromo::CrossPromoUI& Window() { return *FindComponent<CrossPromo::CrossPromoUI>(); }

@@ -1,7 +1,5 @@
-#include "Engine/UI/Button.h"
 #include "GameCore/Core/AnalyticsAndAdvertisement/IGameAds.h"
 #include "GameCore/Core/AnalyticsAndAdvertisement/OrbennaStarter.h"
-#include "GameCore/Level/TireLauncher.h"
 #include "Orbenna/Ads/HouseAds.h"
 #include "Orbenna/OrbennaRemoteConfig.h"
 #include "OrbennaExternals/CrossPromo/CrossPromoUI.h"
@@ -59,10 +57,8 @@ TEST_F(PublishingTest, TheRatePromptComesOnceAndHoldsInterstitialsBackUntilThen)
         bool adsLater;
     };
     const Case starts[] = {
-        {4, "", false, false, false},
-        {9, R"({"_rateUsEnabled": false})", true, false, true},
-        {5, "", false, true, true},
-        {5, "", false, false, false},
+        {4, "", false, false, false}, {9, R"({"_rateUsEnabled": false})", true, false, true},
+        {5, "", false, true, true},   {5, "", false, false, false},
         {6, "", true, false, true},
     };
     for (const auto& [launches, remote, adsAtStart, asks, adsLater] : starts) {
@@ -75,7 +71,6 @@ TEST_F(PublishingTest, TheRatePromptComesOnceAndHoldsInterstitialsBackUntilThen)
         EXPECT_EQ(ShowsRateDialog(), asks);
         EXPECT_EQ(Ads().InterstitialsEnabled(), adsLater);
         if (!asks) continue;
-        Screenshot("/tmp/team/shots/offers-g-rate.png"); //SHOT
         ASSERT_TRUE(Press("Cancel"));
         RunFor(2);
         Launch();
@@ -111,7 +106,8 @@ TEST_F(PublishingTest, JoinQuitAndStartAgainPaysOnce) {
 
 TEST_F(PublishingTest, ClickInstallAndStartAgainPaysOnce) {
     SaveVeteran(10);
-    StoreRemoteText("CrossPromoData", R"({"enabled": true, "reward": 70, "showAfterGameStart": true, "delayAfterStart": 3})");
+    StoreRemoteText("CrossPromoData",
+                    R"({"enabled": true, "reward": 70, "showAfterGameStart": true, "delayAfterStart": 3})");
     Boot();
     ASSERT_TRUE(Press("Accept"));
     _options.configFile = _data.Write("installed.json", R"({"desktop": {"installedApps": ["com.example.wobblepop"]}})");
@@ -172,6 +168,24 @@ TEST_F(PublishingTest, TheGameIsPlayableAfterEveryBadAnswerOfTheServer) {
     }
 }
 
+TEST_F(PublishingTest, AsShippedTheEndScreensClaimPlaysAHouseAdOverAFrozenGame) {
+    SaveVeteran();
+    Boot();
+    Launch();
+    ReachCheckpoint();
+    ASSERT_TRUE(Press("Claim"));
+    const int coins = Coins();
+    RunFor(1);
+    const double frozenAt = Time::GameTime();
+    RunFor(3);
+    EXPECT_EQ(Time::GameTime(), frozenAt);
+    EXPECT_EQ(Coins(), coins);
+
+    TapAt({270, 480});
+    ASSERT_TRUE(RunUntil([&] { return Coins() > coins; }));
+    EXPECT_EQ(Time::TimeScale(), 1);
+}
+
 struct ThrowingHouseAds final : Object, OrbennaSpace::IHouseAds {
     bool IsTestMode() const override { return false; }
     bool IsInterstitialAdAvailable(std::string_view) const override { return true; }
@@ -184,7 +198,8 @@ struct ThrowingHouseAds final : Object, OrbennaSpace::IHouseAds {
 
 TEST_F(PublishingTest, AnInterstitialThatIsRefusedOrThrowsEndsOnceAndBarsNoLaterOne) {
     SaveVeteran();
-    StoreDocument(R"({"ad_config": {"after_start": 0, "between_interstitial": 0, "disabel_interstitial": true}})");
+    StoreDocument(R"({"ad_config": {"after_start": 0, "between_interstitial": 0, "after_rewarded": 0,
+                                    "disabel_interstitial": true}})");
     Boot();
     std::string heard;
     Ads().InterstitialStarted.Add(this, [&] { heard += "("; });
@@ -192,7 +207,7 @@ TEST_F(PublishingTest, AnInterstitialThatIsRefusedOrThrowsEndsOnceAndBarsNoLater
     Ads().SetInterstitialsEnabled(true);
     const auto ask = [&] {
         Ads().ShowInterstitialImmediate("test", [&] { heard += "!"; });
-        Step(40, 1);
+        Step(5);
     };
 
     ask();

@@ -32,7 +32,7 @@ struct CrossPromoItem {
     std::string packageName;
     std::string title;
     std::string description;
-    std::string creativeName;       // the stem of its icon, logo and video
+    std::string creativeName;        // the stem of its icon, logo and video
     std::string androidPromotedUrl;  // with a query
     std::string iosPromotedUrl;
     std::string PromotedUrl;  // with the attribution; built at start

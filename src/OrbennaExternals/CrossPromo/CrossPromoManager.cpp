@@ -107,7 +107,8 @@ void CrossPromoManager::Show(bool showImmediately) {
 
 void CrossPromoManager::TryShowCrossPromo(bool showImmediately) {
     if (!_isInitialized || !isEnabled) return;
-    if (const std::string_view gate = ShutGate(); !gate.empty()) return Log::Info("Crosspromo is not ready ({}).", gate);
+    if (const std::string_view gate = ShutGate(); !gate.empty())
+        return Log::Info("Crosspromo is not ready ({}).", gate);
     nextShowTime = Time::GameTime() + _data.delayBetweenShows;
     Show(showImmediately);
 }

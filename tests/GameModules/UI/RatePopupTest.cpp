@@ -28,7 +28,8 @@ TEST_F(RatePopupTest, OnlyFiveSubmittedStarsLeadToTheStore) {
         std::size_t reviews;
     };
     RatePopupController::Initialize();
-    for (const auto& [stars, button, reviews] : {Case{0, "Submit", 0}, {4, "Submit", 0}, {5, "Cancel", 0}, {5, "Submit", 1}}) {
+    for (const auto& [stars, button, reviews] :
+         {Case{0, "Submit", 0}, {4, "Submit", 0}, {5, "Cancel", 0}, {5, "Submit", 1}}) {
         Stored().DeleteAll();
         RatePopupController::ShowRatePopup();
         RunFor(0.4);
