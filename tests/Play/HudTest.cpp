@@ -29,6 +29,7 @@ protected:
     /// A player past the tutorials, with these fields laid over the tire's record.
     void BootWith(std::string_view tireData = "{}") {
         SaveVeteran();
+        _data.Write("Levels.json", R"({"LevelIndex": 3})");  // the forest again, without the turn tutorial
         Json record = Saved("TireData");
         record.Merge(Json::Parse(tireData));
         _data.Write("TireData.json", record.ToString());
@@ -75,7 +76,7 @@ protected:
 
 TEST_F(HudTest, TheLevelBarFollowsTheTireFromTheRampToTheFinish) {
     BootWith();
-    EXPECT_EQ(TextOf("LevelBar", "Label"), "LVL 1");
+    EXPECT_EQ(TextOf("LevelBar", "Label"), "LVL 4");
     EXPECT_EQ(TextOf("LevelBar", "Completed"), "0/3");
     EXPECT_THAT(Fills(), Are({0, 0, 0}));
     EXPECT_FALSE(IsOn("RoadProgress", "Run"));
