@@ -45,7 +45,8 @@ Rank RankOf(const Button& button) {
     const auto says = [&words](std::initializer_list<std::string_view> any) {
         return std::ranges::any_of(any, [&](auto word) { return words.find(fmt::format(" {} ", word)) != words.npos; });
     };
-    if (says({"rv", "rewarded", "claim", "offer", "settings", "link", "install", "join"})) return {Purpose::Avoid};
+    if (says({"rv", "rewarded", "claim", "offer", "settings", "link", "install", "play", "join"}))
+        return {Purpose::Avoid};
     if (says({"accept", "close", "continue", "skip", "later", "thanks", "ok"})) return {Purpose::Dismiss};
     return {says({"launch"}) ? Purpose::Launch : Purpose::Unknown};
 }
