@@ -7,7 +7,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # libstdc++ 12's own stable_sort trips clang's deprecation warning.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-designated-field-initializers -Wno-deprecated-declarations
                     -ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp")
-add_link_options(-fuse-ld=mold -Wl,--as-needed)
+add_link_options(-fuse-ld=lld-19 -Wl,--as-needed)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
 # The standard and math headers are parsed once for the whole project.
