@@ -8,6 +8,7 @@
 #include "GameCore/UI/TutorialUI/InputTutorial.h"
 #include "GameCore/UI/TutorialUI/TurnTutorials.h"
 #include "GameCore/UI/TutorialUI/TutorialHandUI.h"
+#include "GameCore/UI/UpgradeButtons/UpgradeButton.h"
 #include "Support/PlayTest.h"
 #include "Support/Pointer.h"
 
@@ -176,6 +177,14 @@ INSTANTIATE_TEST_SUITE_P(
         {"UnevenAndPenniless", {.deaths = 3, .levels = {4, 1, 1}}, EVERYTHING},
     }),
     testing::PrintToStringParamName());
+
+TEST_F(TutorialsTest, TheFreeLifeNeedsNoAdEvenWhenItIsDrawnAsTheRewardedCard) {
+    BootWith({.deaths = 1, .levels = {0, 5, 5}});
+    FindComponent<UI::UpgradeButtons::UpgradeButton>()->SetIsRv(true, 1);
+    Step();
+    ASSERT_TRUE(Press("Life"));
+    EXPECT_EQ(SavedTire("LifeLevel"), 1);
+}
 
 TEST_F(TutorialsTest, TheHandGoesRoundWhatCanBePressedAndLeavesWithTheCards) {
     BootWith({.deaths = 3, .levels = {90, 0, 90}, .coins = 300, .levelIndex = 1});
