@@ -97,6 +97,11 @@ void OrbennaRemoteConfig::LoadLocalGameConfig() {
 }
 
 Routine OrbennaRemoteConfig::FetchFromServer() {
+    if (OrbennaConfig::serverUrl().empty()) {
+        Log::Info("[REMOTECONFIG] No server is set: the local configuration holds.");
+        co_return;
+    }
+
     const std::string versionUrl = GetRemoteConfigUrl();
     const HttpResponse first = co_await HttpCall({.url = versionUrl, .bearerToken = OrbennaConfig::appToken()});
     // The query identifies the device, so it stays out of the log.

@@ -19,6 +19,7 @@ std::string Repeat(std::string_view text, int count) {
 }
 
 TEST_F(OrbennaManagerTest, StartsWithinAFewFramesAsShippedAndKeepsItsSecrets) {
+    Log::Written().Add(this, [](LogLevel level, std::string_view line) { EXPECT_NE(level, LogLevel::Error) << line; });
     Orbenna::Init();
     Orbenna::Init();
     Orbenna::SendEvent("lost", "");
@@ -32,6 +33,7 @@ TEST_F(OrbennaManagerTest, StartsWithinAFewFramesAsShippedAndKeepsItsSecrets) {
     EXPECT_THAT(Contexts("app_start"), ElementsAre("05-02-2025; Load time: 50ms"));
     EXPECT_EQ(Stored().GetInt("orbenna_game_start_count"), 1);
     EXPECT_EQ(Stored().GetInt("orbenna_init_install_time"), START_TIME);
+    EXPECT_EQ(CountLogged("[REMOTECONFIG] No server is set"), 1);
     EXPECT_EQ(CountLogged("Embedded GameConfig"), 0) << "the packaged copy is named after the game id and version";
     for (const std::string& secret : {OrbennaConfig::appToken(), OrbennaConfig::mediationSdkKey()}) {
         EXPECT_EQ(CountLogged(secret), 0);

@@ -78,6 +78,7 @@ TEST_F(RemoteConfigTest, TheStoredCopyServesTheNextOfflineStartOfTheSameVersion)
         EXPECT_EQ(Orbenna::remoteConfig().InvisibleIncomePerLevel, income);
         EXPECT_EQ(Remote().adsConfig.after_start, 30) << "tiers need the server's word on the country";
     }
+    EXPECT_EQ(CountLogged("[REMOTECONFIG] 1st remote config error: Error while fetching remote config from http"), 2);
     EXPECT_EQ(CountLogged("Problem with getting 1st remote config."), 2);
 }
 
