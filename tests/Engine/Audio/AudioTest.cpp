@@ -2,6 +2,7 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Interruption.h"
 #include "Support/WorldTest.h"
 
 using namespace Engine;
@@ -51,6 +52,9 @@ TEST_F(AudioTest, TheMixFollowsVolumesAndPlaces) {
     plain.MixerGroup()->SetVolume(0.5f);
     World::Get<Audio>().SetMasterVolume(0.5f);
     EXPECT_NEAR(PeakOf(plain).x / full, 0.125f, 0.02f);
+
+    Interruption::SetActive(true);
+    EXPECT_LT(PeakOf(plain).x, 0.001f);
 }
 
 TEST_F(AudioTest, APileOfSoundsDoesNotClip) {
