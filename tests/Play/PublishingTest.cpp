@@ -1,8 +1,10 @@
+#include "Engine/Audio/Audio.h"
 #include "GameCore/Core/AnalyticsAndAdvertisement/IGameAds.h"
 #include "GameCore/Core/AnalyticsAndAdvertisement/OrbennaStarter.h"
 #include "Orbenna/Ads/HouseAds.h"
 #include "Orbenna/OrbennaRemoteConfig.h"
 #include "OrbennaExternals/CrossPromo/CrossPromoUI.h"
+#include "OrbennaExternals/Discord/DiscordEvents.h"
 #include "OrbennaExternals/Discord/DiscordUI.h"
 #include "Platform/Desktop/TestAds/TestAdNetwork.h"
 #include "Support/LiveOpsServer.h"
@@ -184,6 +186,23 @@ TEST_F(PublishingTest, AsShippedTheEndScreensClaimPlaysAHouseAdOverAFrozenGame) 
     TapAt({270, 480});
     ASSERT_TRUE(RunUntil([&] { return Coins() > coins; }));
     EXPECT_EQ(Time::TimeScale(), 1);
+}
+
+TEST_F(PublishingTest, AnOfferThatOpensBehindAHouseAdLeavesTheGameRunningAndAudible) {
+    SaveVeteran();
+    StoreRemoteText("DiscordData", R"({"enabled": true, "showAfterLevel": 999})");
+    Boot();
+    RunFor(1);
+    Ads().ShowRewarded("test", [](bool) {});
+    ASSERT_TRUE(RunUntil([] { return Time::TimeScale() == 0; }));
+    Kestrune::OrbennaExternals::Discord::DiscordEvents::ShowWindowImmediately();
+    ASSERT_TRUE(RunUntil(IsOpen<DiscordUI>));
+
+    TapAt({270, 480});
+    ASSERT_TRUE(Press("Close"));
+    ASSERT_TRUE(RunUntil([] { return !IsOpen<DiscordUI>(); }));
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_GT(World::Get<Audio>().MasterVolume(), 0);
 }
 
 struct ThrowingHouseAds final : Object, OrbennaSpace::IHouseAds {

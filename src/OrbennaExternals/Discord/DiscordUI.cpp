@@ -47,9 +47,11 @@ void DiscordUI::OnOpening() {
     _initialAudioVolume = World::Get<Audio>().MasterVolume();
 }
 
+// A window that opened behind an ad has saved the ad's zeros. What the ad has put back since then is left alone.
 void DiscordUI::OnClosing() {
-    Time::SetTimeScale(_initialTimeScale);
-    World::Get<Audio>().SetMasterVolume(_initialAudioVolume);
+    Audio& audio = World::Get<Audio>();
+    if (Time::TimeScale() == 0) Time::SetTimeScale(_initialTimeScale);
+    if (audio.MasterVolume() == 0) audio.SetMasterVolume(_initialAudioVolume);
 }
 
 void DiscordUI::OnDiscordButtonClicked() {
