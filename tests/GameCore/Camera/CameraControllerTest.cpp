@@ -44,6 +44,21 @@ TEST_F(CameraControllerTest, TheLensWidensWithSpeedAndASecondCameraCopiesIt) {
     EXPECT_EQ(second.FieldOfView(), 33);
 }
 
+TEST_F(CameraControllerTest, AvoidanceIsOnOnlyWhileSomethingIsNearAndAMomentLonger) {
+    auto& avoidance = Spawn<CameraAvoidance>(R"({"position": [20, 3, 0], "CameraAvoidance": {},
+        "CameraCollider": {"_cameraCollider": ".", "_layers": ["Environment"]}})");
+    Step(2);
+    EXPECT_FALSE(avoidance.AvoidObstacles());
+    SceneObject& rock = Spawn(R"({"position": [20.8, 3, 0], "layer": "Environment", "BoxCollider": {"size": 1}})");
+    Step(2);
+    EXPECT_TRUE(avoidance.AvoidObstacles());
+    rock.SetActive(false);
+    RunFor(0.4);
+    EXPECT_TRUE(avoidance.AvoidObstacles());
+    RunFor(0.2);
+    EXPECT_FALSE(avoidance.AvoidObstacles());
+}
+
 TEST_F(CameraControllerTest, CirclesTheTireAfterAFailedRevive) {
     struct Revive final : Object, Tolvane2::Level::ITireRevive {
         bool IsReviving() const override { return false; }

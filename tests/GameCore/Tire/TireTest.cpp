@@ -1,6 +1,8 @@
 #include "Engine/Animation/Animator.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Render/Material.h"
 #include "GameCore/Tire/Services/TireLifeService.h"
+#include "GameCore/Tire/Sounds/TireSounds.h"
 #include "GameCore/Tire/TireRig.h"
 #include "GameCore/Tire/TireSaveData.h"
 #include "GameCore/Tire/Visual/TireVisual.h"
@@ -183,6 +185,28 @@ TEST_F(TireTest, IncomeRoundsEachDistanceToEvenBeforeMultiplying) {
 
     EXPECT_EQ(_tire->IncomeProperty()->CalculateTotalMoney(false, 3, distances), 2 * (3 + 12));
     EXPECT_EQ(_tire->IncomeProperty()->CalculateTotalMoney(true, 3, distances), 2 * (3 + 12 + 6));
+}
+
+TEST_F(TireTest, ItsLoopsSoundOnlyWhileItRollsDriftsOrIsFast) {
+    const auto loops = [this] {
+        std::vector<std::string> names;
+        for (const auto& source : _tire->GetTireSounds()->GetComponentsInChildren<AudioSource>())
+            if (source->Loop() && source->IsPlaying() && source->Volume() > 0) names.push_back(source->Name());
+        return names;
+    };
+    EXPECT_THAT(loops(), IsEmpty());
+    Cruise();
+    EXPECT_THAT(loops(), ElementsAre("Roll", "Wind"));
+    Hold({1, 0}, true, 0.3);
+    EXPECT_THAT(loops(), ElementsAre("Roll", "Drift", "Wind"));
+    _tire->Movement()->AddForce({0, 6, 0}, ForceMode::VelocityChange);
+    Hold({0, 0}, true, 0.5);
+    EXPECT_THAT(loops(), ElementsAre("Wind"));
+    Hold({0, 0}, false, 1.5);
+    EXPECT_THAT(loops(), ElementsAre("Roll", "Wind"));
+    _tire->Die();
+    RunFor(4);
+    EXPECT_THAT(loops(), IsEmpty());
 }
 
 TEST_F(TireTest, ShowsEmotionsOnlyOnTheRampAndFlashesForAnUpgrade) {

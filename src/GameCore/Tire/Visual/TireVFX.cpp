@@ -68,7 +68,7 @@ void TireVFX::OnObstacleDetected(const Level::Obstacles::Obstacle& obstacle) {
     const int coins =
         RoundToInt(_tire->IncomeProperty()->TotalMoneyMultiplier() * static_cast<float>(obstacle.CoinsOnDestruction()));
     _popUpCreator->ShowIconTextPopUpFromWorld((_tire->Position() + obstacle.Position()) / 2.0f, _starIcon,
-                                              fmt::format("+{}", coins), _popUpScale, _popUpTimeScale);
+                                              std::to_string(coins), _popUpScale, _popUpTimeScale);
 }
 
 void TireVFX::OnEnvironmentImpact(const Level::Environment::TagImpactData& impact) {
