@@ -78,6 +78,22 @@ TEST_F(EncountersTest, LeavingAGroupPaysItsGiftAndClearsTheBestMark) {
     EXPECT_EQ(progress.MaxNormalizedReachedPoint(), 0);
 }
 
+TEST_F(EncountersTest, ATireThatCoastsOverAJointDeadEntersTheNextPieceOnceRevived) {
+    using namespace Kestrune::Modules::GameResources;
+    Services().Resolve<IGameResourcesService>()->AddResource(ResourceType::Shields, 1);
+    Launch();
+    const Ref<RoadChunk> lastPiece = Progression().CurrentChunkGroup()->AllChunks().back();
+    Approach(lastPiece->StartPoint()->GetTransform(), 8);
+    RunFor(0.7);
+    Approach(lastPiece->EndPoint()->GetTransform(), 8);
+    Tire().Die();
+    RunFor(1);
+    EXPECT_EQ(CurrentGroup(), 0);
+
+    ASSERT_TRUE(RunUntil([this] { return Report().checkpoints == 1; }));
+    EXPECT_EQ(CurrentGroup(), 1);
+}
+
 TEST_F(EncountersTest, ARiderFollowsTheRoadIntoTheNextPiece) {
     const auto& pieces = Progression().CurrentChunkGroup()->AllChunks();
     const Creature& rider = LaunchRider(pieces[1], 10);

@@ -12,11 +12,14 @@ namespace Tolvane2::Level::Chunks {
 
 void ChunkEnterPoint::OnTriggerEnter(Collider& other) {
     const Ref<Tires::Tire> tire = Helpers::TireUtility::TryGetTireComponent(other);
-    if (!_enterInvoked && tire && tire->IsAliveAndRolling()) {
-        _enterInvoked = true;
-        PlayerEntered.Raise(*this);
-    }
+    if (tire && tire->IsAliveAndRolling()) Enter();
+    // A tire that coasts through dead is revived on the joint, which lies beyond this trigger.
+    if (tire && tire->IsDead()) tire->Revived.Add(this, &ChunkEnterPoint::Enter);
     if (const auto creature = other.GetComponent<Creatures::Creature>()) creature->ChangeChunk(_roadChunk);
+}
+
+void ChunkEnterPoint::Enter() {
+    if (!std::exchange(_enterInvoked, true)) PlayerEntered.Raise(*this);
 }
 
 }

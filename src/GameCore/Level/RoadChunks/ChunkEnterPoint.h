@@ -7,7 +7,8 @@ namespace Tolvane2::Level::Chunks {
 
 class RoadChunk;
 
-/// The trigger across the start of a piece. It reports the first live tire, and hands riders over to its piece.
+/// The trigger across the start of a piece. It reports the tire once, when that comes through alive or is revived
+/// after coming through dead, and hands riders over to its piece.
 class ChunkEnterPoint final : public Engine::Component {
 public:
     Engine::Event<ChunkEnterPoint&> PlayerEntered;
@@ -18,6 +19,8 @@ public:
     void OnTriggerEnter(Engine::Collider& other) override;
 
 private:
+    void Enter();
+
     Engine::Ref<RoadChunk> _roadChunk;
     bool _enterInvoked = false;
 };
