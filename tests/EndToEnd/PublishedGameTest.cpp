@@ -113,8 +113,8 @@ protected:
         return ClickUntil(_places.goOn, [&, before = lastRoadPiece()] { return lastRoadPiece() != before; });
     }
     [[nodiscard]] bool LaunchesAgain() { return ClickUntil(_places.launch, Sent("level_start", 2)); }
-    /// The end screen is left and the tire launched again, and the ad has multiplied the run's coins once.
-    void ExpectPaidOnceAndPlayable() {
+    /// The end screen can be left, and the ad has multiplied the run's coins once.
+    void ExpectPaidOnce() {
         ASSERT_TRUE(Eventually([&] { return Coins() > _coinsBeforeAd; }, PATIENCE));
         ASSERT_TRUE(LeavesTheEndScreen());
         // The arrow stops on x2, x3 or x5, and the few coins that were picked up on the way are not multiplied.
@@ -123,14 +123,15 @@ protected:
             return paid % extra == 0 && paid <= extra * _income && 2 * paid > extra * _income;
         };
         EXPECT_TRUE(fits(1) || fits(2) || fits(4)) << paid << " for a run of " << _income;
-        EXPECT_TRUE(LaunchesAgain());
     }
 
     void StartHouseAd() {
         const fs::path sound = _folder.Write("sound.conf", fmt::format("[wave]\nfile={}\n", SoundFile().string()));
         _environment = {"ALSOFT_DRIVERS=wave", "ALSOFT_CONF=" + sound.string()};
-        _folder.Write("data/GameConfig_short-runs_1",
-                      R"({"game_config": {"TireLifeData": "{\"_initialLifeTime\": 1, \"_decoyLifeTime\": 1}"}})");
+        // Short runs, and no upgrade within reach: the game makes a player who can afford them all buy one.
+        _folder.Write("data/GameConfig_short-runs_1", R"({"game_config": {
+            "TireLifeData": "{\"_basePrice\": 99999, \"_initialLifeTime\": 1, \"_decoyLifeTime\": 1}",
+            "TireMassData": "{\"_basePrice\": 99999}", "TireIncomeData": "{\"_basePrice\": 99999}"}})");
         const char* config = R"({"version": "1", "sdk": {"gameId": "short-runs"}, "desktop": {"browser": ""}})";
         Launch(WINDOW, {"--config", _folder.Write("config.json", config)});
         ASSERT_NO_FATAL_FAILURE(PlayToTheEndScreen());
@@ -186,7 +187,10 @@ TEST_F(PublishedGameTest, LiveOpsSetsThePricesPaysATestAdOnceAndJournalsTheRun) 
     ASSERT_TRUE(Eventually(Sent("rew_shown"), PATIENCE));
     EXPECT_EQ(Coins(), _coinsBeforeAd);
     Click(AD_CLOSE_BUTTON);
-    ExpectPaidOnceAndPlayable();
+    ASSERT_NO_FATAL_FAILURE(ExpectPaidOnce());
+    // The launch is locked for a player who can afford every upgrade.
+    ASSERT_TRUE(ClickUntil(_places.cards.back().second, [&, before = Coins()] { return Coins() < before; }));
+    EXPECT_TRUE(LaunchesAgain());
 
     std::vector<std::string> run;
     for (const Json& event : Events()) {
@@ -217,7 +221,8 @@ TEST_F(PublishedGameTest, TheEndScreensHouseAdPlaysOverAMuteGameAndPaysOnceWhenI
     EXPECT_TRUE(IsSilent());
     EXPECT_EQ(Coins(), _coinsBeforeAd);
     Click(AD_CLOSE_BUTTON);
-    ExpectPaidOnceAndPlayable();
+    ASSERT_NO_FATAL_FAILURE(ExpectPaidOnce());
+    EXPECT_TRUE(LaunchesAgain());
     EXPECT_TRUE(Eventually([&] { return !IsSilent() && WebViewHelper() == 0; }));
 }
 
