@@ -1,7 +1,7 @@
 """The hero and its little friend. A face is drawn once, looking at -Y, and copied onto both hubs."""
 from math import cos, pi, sin
 
-from kit import Mesh, heart, oval, place, steps
+from kit import Mesh, heart, oval, place, star, steps
 from model import Model
 from palette import (AMBER, BLUE, CREAM, INK, PINK, RED, RUBBER, RUBBER_LIGHT, SKY, SNOW_SHADE, WHITE, WINE, YELLOW,
                      fade, mix, shaded)
@@ -15,6 +15,7 @@ TO_CAMERA = 90  # the yaw that shows a hub to a camera behind the tire
 CHEEKY_BROW = [(0.03, 0.305), (0.05, 0.315), (0.12, 0.345), (0.2, 0.35), (0.23, 0.335)]
 RAISED_BROW = [(0.04, 0.36), (0.06, 0.372), (0.13, 0.385), (0.205, 0.35), (0.23, 0.325)]
 ANGRY_BROW = [(0.005, 0.185), (0.03, 0.2), (0.13, 0.26), (0.24, 0.315), (0.27, 0.315)]
+SAD_BROW = [(0.03, 0.375), (0.05, 0.365), (0.13, 0.325), (0.22, 0.275), (0.245, 0.255)]
 LEVEL_BROW = [(0.02, 0.275), (0.04, 0.278), (0.13, 0.285), (0.22, 0.28), (0.245, 0.27)]
 
 
@@ -71,6 +72,15 @@ def shut_eye(side):
     return Mesh().tube(path, [0] + [0.023] * 7 + [0], 4, INK)
 
 
+def spiral_eye(side):
+    mesh, x = Mesh(), side * EYE_X
+    bulge(mesh, x, EYE_Z, 0.134, 0.15, HUB + 0.012, 0.028, INK)
+    bulge(mesh, x, EYE_Z, 0.116, 0.132, HUB - 0.014, 0.024, WHITE)
+    path = [(x + side * 0.088 * share * cos(share * 4 * pi), HUB - 0.04, EYE_Z + 0.1 * share * sin(share * 4 * pi))
+            for share in steps(0.05, 1, 22)]
+    return mesh.tube(path, [0] + [0.014] * 21 + [0], 4, INK)
+
+
 def lid(side, start, end):
     """Covers an eye between two angles, counted from its outer corner over the top."""
     arc = [(side * (EYE_X + 0.116 * cos(a)), EYE_Z + 0.146 * sin(a)) for a in steps(start, end, 10)]
@@ -119,6 +129,24 @@ def gritted_teeth():
 def pout():
     path = [(x, HUB - LAYER, -0.115 - 2.4 * x * x + 0.2 * x) for x in steps(-0.12, 0.14, 8)]
     return Mesh().tube(path, [0] + [0.019] * 7 + [0], 4, INK)
+
+
+def lolling_tongue():
+    def lip(x):
+        return -0.1 - 1.6 * x * x + 0.016 * sin(x * 48)
+
+    mesh = Mesh().plate(oval(0.05, -0.165, 0.068, 0.082), HUB - LAYER, INK)
+    mesh.plate(oval(0.05, -0.163, 0.053, 0.068), HUB - 2 * LAYER, PINK)
+    return mesh.tube([(x, HUB - 0.012, lip(x)) for x in steps(-0.17, 0.17, 14)], [0] + [0.022] * 13 + [0], 4, INK)
+
+
+def circling_stars():
+    """A ring above each hub of a tire that lies on its side; the lower ring is under the road."""
+    mesh = Mesh()
+    for number in range(5):
+        with mesh.within(place(turn=(0, number * 72, 0)) @ place((0, -0.46, 0.5), (-35, 0, 0))):
+            mesh.slab(star(0, 0, 0.095), 0.035, YELLOW)
+    return on_both_hubs(mesh)
 
 
 def swap(usual, variant, start, end):
@@ -173,6 +201,11 @@ def animate(model):
         **sway((0, 0, 0), (0.5, 8, 18), (0.9, 6, -14), (1.3, 8, 14), (1.8, 0, 0)),
         **swap("Eyes", "EyesBored", 0.05, 1.75), **swap("Brows", "BrowsBored", 0.05, 1.75),
         **swap("Mouth", "MouthPout", 0.05, 1.75)})
+    dazed = {**{f"{name}.size": {0: 0} for name in ("Eyes", "Brows", "Mouth")},
+             **{f"{name}.size": {0: 1} for name in ("EyesDizzy", "BrowsSad", "MouthLolling")}}
+    model.clip("Faint", 1.6, {**dazed, "Stars.size": {1.3: 0, 1.6: 1}})
+    model.clip("Dizzy", 2.4, {**dazed, "Stars.size": {0: 1},
+                              "Stars.turn": {time: (time * 150, 0, 0) for time in steps(0, 2.4, 24)}})
     return model
 
 
@@ -192,10 +225,13 @@ def hero():
         "BrowsBored": [brows(LEVEL_BROW, RAISED_BROW)],
         "MouthGritted": [gritted_teeth()],
         "MouthPout": [pout()],
+        "EyesDizzy": [spiral_eye(side) for side in sides],
+        "BrowsSad": [brows(SAD_BROW, SAD_BROW)],
+        "MouthLolling": [lolling_tongue()],
     }
     for name, drawings in variants.items():
         model.node(name, on_both_hubs(*drawings), "Face", hidden=True)
-    return animate(model)
+    return animate(model.node("Stars", circling_stars(), "Body", hidden=True))
 
 
 def friend():

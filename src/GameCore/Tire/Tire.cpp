@@ -58,6 +58,7 @@ void Tire::Die() {
     if (_isFinished || _isDead || _inDummyMode) return;
     _isDead = true;
     _collider->SetCanTopple(true);
+    _visual->PlayDeathAnimation();
     Died.Raise(*this);
 }
 
@@ -70,6 +71,7 @@ void Tire::Finish(Level::FinishPoint& finishPoint) {
 void Tire::Revive() {
     _isDead = false;
     _collider->SetCanTopple(false);
+    _visual->PlayDefaultAnimation();
     _tireDeath->ResetTimer();
     _movement->SetInput(Vector2(0), false);
     SetIsFrozen(false);

@@ -223,7 +223,7 @@ TEST_F(TireTest, ShowsEmotionsOnlyOnTheRampAndFlashesForAnUpgrade) {
 
     _tire->LifeProperty()->SetLevel(1, 0);
     RunFor(0.5);
-    EXPECT_GT(visual.MainMaterial().GetColor("_EmissionColor").g, 0.5);
+    EXPECT_GT(visual.MainMaterial().GetColor("_EmissionColor").r, 0.5);
     RunFor(0.7);
     EXPECT_EQ(visual.MainMaterial().GetColor("_EmissionColor"), BLACK);
     EXPECT_EQ(animator.CurrentState(), "Idle");

@@ -22,6 +22,8 @@ void TireVisual::PlayToCameraTransitionAnimation() {
 
 void TireVisual::PlayDefaultAnimation() { _animator->SetTrigger("Default"); }
 
+void TireVisual::PlayDeathAnimation() { _animator->SetTrigger("Faint"); }
+
 void TireVisual::PlayEmotion(TireEmotion emotion) {
     if (_isLaunched) return;
     switch (emotion) {

@@ -19,6 +19,8 @@ public:
     void PlayUpgradeAnimation();
     void PlayToCameraTransitionAnimation();
     void PlayDefaultAnimation();
+    /// Dizzy until another animation is played.
+    void PlayDeathAnimation();
     /// Ignored from a launch until the tire turns to the camera again.
     void PlayEmotion(TireEmotion emotion);
     void SetIsVisible(bool isVisible);
