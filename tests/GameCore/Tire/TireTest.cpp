@@ -137,6 +137,8 @@ TEST_F(TireTest, RunsOutOfLifeFallsOnItsSideAndRollsAgainWhenRevived) {
     EXPECT_NEAR(SecondsUntilDeath(), 11.5, 1.5);
     RunFor(3);
     EXPECT_GT(Lean(), 85);
+    const Ref<Animator> face = _tire->GetComponentInChildren<Animator>();
+    EXPECT_EQ(face->CurrentState(), "Dizzy");
     EXPECT_EQ(life.TireLifeTimeLeft(), 0);
 
     _tire->SetIsFrozen(true);
@@ -146,6 +148,7 @@ TEST_F(TireTest, RunsOutOfLifeFallsOnItsSideAndRollsAgainWhenRevived) {
     RunFor(4);
     EXPECT_NEAR(Speed(), 20, 0.5);
     EXPECT_LT(Lean(), 10);
+    EXPECT_EQ(face->CurrentState(), "Default");
 }
 
 TEST_F(TireTest, DiesAboveTheVoidAtAnySpeedUnlessItIsADummy) {

@@ -19,6 +19,7 @@ void SpeechBubble::Describe(Fields& field) {
     field("_backgroundImages", _backgroundImages);
     field("_autoSize", _autoSize);
     field("_offset", _offset);
+    field("_fullSizeDistance", _fullSizeDistance);
 }
 
 void SpeechBubble::Initialize() {
@@ -71,8 +72,9 @@ void SpeechBubble::Hide() {
 void SpeechBubble::SetMovementTarget(Ref<Transform> moveWithTarget, Vector3 additionalOffset, float scale) {
     _moveWithTarget = moveWithTarget;
     _additionalOffset = additionalOffset;
-    FollowTarget();
+    _speakerScale = scale;
     GetTransform().SetLocalScale(_defaultScale * scale);
+    FollowTarget();
 }
 
 void SpeechBubble::ResetData() {
@@ -90,6 +92,9 @@ void SpeechBubble::FollowTarget() {
     if (!_moveWithTarget) return;
     GetTransform().SetPositionAndRotation(_moveWithTarget->Position() + _offset + _additionalOffset,
                                           _cameraController->CameraRotation());
+    if (_fullSizeDistance <= 0) return;
+    const float depth = _cameraController->WorldToViewportPoint(GetTransform().Position()).z;
+    if (depth > 0) GetTransform().SetLocalScale(_defaultScale * std::min(_speakerScale, depth / _fullSizeDistance));
 }
 
 }

@@ -65,10 +65,12 @@ private:
     std::vector<Engine::Ref<Engine::Image>> _backgroundImages;
     CopyRectSize _autoSize;
     Engine::Vector3 _offset{0, -1, 0};  // metres from the speaker, in the world
+    float _fullSizeDistance = 0;        // metres at a scale of 1; a nearer bubble grows no further on the screen
 
     Engine::Ref<CameraStuff::ICameraController> _cameraController;
     Helpers::SimpleTimer _waitBeforeHideTimer;
     Engine::Vector3 _defaultScale{1};
+    float _speakerScale = 1;
     BubbleState _currentState = BubbleState::Hided;
     Engine::Ref<Dialogs::DialogData> _currentDialog;
     std::size_t _currentDialogSpeech = 0;  // the message that comes next
