@@ -198,6 +198,14 @@ TEST_F(HudTest, SpeedDecidesTheBlurTheWarningAndTheSpeedometersColour) {
     EXPECT_GT(speedometer.GetColor().g, 0.9f);
 }
 
+TEST_F(HudTest, OrdinaryPlayBlursThePictureOnlyInTheAir) {
+    BootWith();
+    const std::shared_ptr<Material> blur = Part<Image>("RunHud", "SpeedBlur").GetMaterial();
+    Launch();
+    ASSERT_TRUE(PlayUntil([&] { return blur->GetFloat("_Strength") > 1; }, 180));
+    EXPECT_TRUE(Tire().GetDistanceCalculator().IsFlying());
+}
+
 TEST_F(HudTest, TheFlashGrowsWithTheImpact) {
     BootWith();
     const CanvasGroup& flash = Part<CanvasGroup>("RunHud", "ImpactFlash");
@@ -226,7 +234,12 @@ TEST_F(HudTest, AStuntCountsOnOverAShortBreakAndAnewAfterALongOne) {
     EXPECT_FALSE(IsOn("HighSpeed"));
     HoldSpeed(22, 0.4);
     EXPECT_NEAR(count(), 10, 2);
-    EXPECT_TRUE(IsOn("HighSpeed"));
+
+    const Transform& label = Part<RectTransform>("HighSpeed", "Content");
+    HoldSpeed(22, 3);
+    EXPECT_EQ(label.LocalScale().x, 0) << "top speed is praised only once it has been held for a while";
+    HoldSpeed(22, 1);
+    EXPECT_EQ(label.LocalScale().x, 1);
 }
 
 TEST_F(HudTest, CoinsMakeAStreakAndShieldsAPopUp) {
@@ -246,6 +259,25 @@ TEST_F(HudTest, CoinsMakeAStreakAndShieldsAPopUp) {
     EXPECT_FALSE(IsOn("CoinStreak"));
     pickUp("Prefabs/PickUps/Coin.json");
     EXPECT_EQ(TextOf("CoinStreak", "Count"), "1");
+}
+
+TEST_F(HudTest, TheRidersPanelMakesRoomForTheEndScreenAndIsBackForTheNextLeg) {
+    BootWith();
+    const auto place = [] { return Part<RectTransform>("RidersPanel", "Content").ScreenRect(); };
+    const Rect screen = Part<RectTransform>("MainCanvas", "RunHud").ScreenRect();
+    Launch();
+    RunFor(1.5);
+    const float usualHeight = place().Center().y;
+    ReachCheckpoint();
+    ASSERT_TRUE(RunUntil([] { return Shows("Checkpoint Reached!"); }, 3));
+    RunFor(0.3);
+    EXPECT_GT(place().min.y, screen.Max().y);
+
+    ASSERT_TRUE(Press("Continue"));
+    Launch();
+    RunFor(1.5);
+    EXPECT_TRUE(IsOn("RidersPanel"));
+    EXPECT_NEAR(place().Center().y, usualHeight, 0.5f);
 }
 
 TEST_F(HudTest, TheRidersPanelFlashesAtTheLaunchAndAtEachKillAndPaysOutAtTheLast) {

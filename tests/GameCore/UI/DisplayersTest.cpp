@@ -84,6 +84,22 @@ TEST_F(DisplayersTest, AnInterruptedHideTurnsRoundAfterTheDelayAndNeverCompletes
     EXPECT_EQ(_events, "(hide (show shown) ");
 }
 
+TEST_F(DisplayersTest, SpritesFadeInProportionAndKeepTheirOwnAlphas) {
+    auto& halo = Spawn<SpriteDisplayer>(R"({"prefab": "Prefabs/Effects/GroundHalo.json"})");
+    const auto sprites = halo.GetComponentsInChildren<SpriteRenderer>();
+    ASSERT_EQ(sprites.size(), 2u);
+    halo.Initialize();
+    halo.Hide();
+    RunFor(0.15);
+    EXPECT_NEAR(sprites[0]->GetColor().a, 0.25f, 0.05f);
+    EXPECT_NEAR(sprites[1]->GetColor().a, 0.5f, 0.1f);
+
+    halo.Initialize();
+    halo.ShowImmediate();
+    EXPECT_NEAR(sprites[0]->GetColor().a, 0.5f, 0.01f) << "a faded sprite is not taken for a full one";
+    EXPECT_EQ(sprites[1]->GetColor().a, 1);
+}
+
 TEST_F(DisplayersTest, AComplexDisplayerCompletesWithItsMainOne) {
     BaseDisplayer& displayer =
         Make(R"("ComplexDisplayer": {"_mainDisplayer": "Slow", "_displayers": ["Slow", "Plain"]}, "children": [
