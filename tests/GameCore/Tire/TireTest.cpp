@@ -131,8 +131,8 @@ TEST_F(TireTest, RunsOutOfLifeFallsOnItsSideAndRollsAgainWhenRevived) {
     life.Initialize();
     _tire->MassProperty()->SetLevel(5, 0);
     Launch();
-    life.TakeHit(20);
-    EXPECT_FLOAT_EQ(life.TireLifeTimeLeftWithoutDecoy(), 4);
+    life.TakeHit((life.TireLifeTimeLeftWithoutDecoy() - 4) / _tire->MassProperty()->DamageLifeMultiplier());
+    EXPECT_NEAR(life.TireLifeTimeLeftWithoutDecoy(), 4, 0.001f);
 
     EXPECT_NEAR(SecondsUntilDeath(), 11.5, 1.5);
     RunFor(3);
@@ -171,12 +171,16 @@ TEST_F(TireTest, LevelsSetLifeMassIncomeAndPrices) {
     _tire->LoadStatLevels(40, saved);
 
     const auto& life = *_tire->LifeProperty();
-    EXPECT_FLOAT_EQ(life.TotalLifeTimeWithoutDecoy(), 24);
-    EXPECT_FLOAT_EQ(life.CalculateMotorVelocityBasedOnTime(24, 20), 20);
-    EXPECT_FLOAT_EQ(life.CalculateMotorVelocityBasedOnTime(27, 20), 10);
+    const auto& lifeData = *life.LifeData();
+    const float seconds = lifeData.InitialLifeTime() + 2 * lifeData.AddToLifePerLevel();
+    EXPECT_FLOAT_EQ(life.TotalLifeTimeWithoutDecoy(), seconds);
+    EXPECT_FLOAT_EQ(life.CalculateMotorVelocityBasedOnTime(seconds, 20), 20);
+    EXPECT_FLOAT_EQ(life.CalculateMotorVelocityBasedOnTime(seconds + lifeData.DecoyLifeTime() / 2, 20), 10);
     EXPECT_EQ(_tire->MassProperty()->ObstacleSlowMultiplier(), 0);
     EXPECT_FLOAT_EQ(_tire->IncomeProperty()->TotalMoneyMultiplier(), 5.2f);
-    EXPECT_EQ(_tire->IncomeProperty()->Price(), 140) << "hidden levels are free";
+    const auto& incomeData = *_tire->IncomeProperty()->IncomeData();
+    EXPECT_EQ(_tire->IncomeProperty()->Price(), incomeData.BasePrice() + 2 * incomeData.AddToPricePerLevel())
+        << "hidden levels are free";
 }
 
 TEST_F(TireTest, IncomeRoundsEachDistanceToEvenBeforeMultiplying) {
