@@ -38,8 +38,8 @@ def boardwalk(profile, half, chevrons):
                 mesh.box((half, 0, 0.04), (0.22, length * 1.01, 0.3), RED if i // 2 % 2 else CREAM)
                 mesh.lathe([(0.035, 0), (0, 0.015)], 5, BARK, place((half - 0.32, 0, 0)))
                 if i in chevrons:
-                    mesh.add([(0, -0.24, 0.012), (half * 0.45, 0, 0.012), (half * 0.45, 0.24, 0.012), (0, 0, 0.012)],
-                             [range(4)], WHITE)
+                    mesh.add([(0, -0.7, 0.012), (half * 0.6, -0.15, 0.012), (half * 0.6, 0.25, 0.012),
+                              (0, -0.3, 0.012)], [range(4)], WHITE)
         if i % 3 == 1 and z0 > 0.3:
             for _ in mesh.mirrored():
                 mesh.box((half + 0.04, y0, z0 / 2 - 0.15), (0.26, 0.26, z0 + 0.1), fade(BARK, WOOD, -0.5, 0.8))
@@ -60,16 +60,16 @@ def launch_ramp():
     for (y0, z0), (y1, z1) in zip(corners, corners[1:]):
         planks = round((y0 - y1) * 2)
         profile += list(zip(steps(y0, y1, planks), steps(z0, z1, planks)))[1:]
-    mesh = boardwalk(profile, LAUNCH_HALF_WIDTH, chevrons=(14, 16, 18, 20, 22, 24))
+    mesh = boardwalk(profile, LAUNCH_HALF_WIDTH, chevrons=(13, 17, 20, 23))
     for _ in mesh.mirrored():
-        mesh.rod((1.5, -7, -0.2), (1.5, -7, 2.4), 0.06, CREAM, 6).ball((1.5, -7, 2.5), 0.15, GOLD)
-    return (Model("Course/LaunchRamp").node("Ramp", mesh).node("Bunting", bunting(1.5, -7, 2.35, 8, 0.18, 0.34))
+        mesh.rod((1.5, -7, -0.2), (1.5, -7, 2.1), 0.06, CREAM, 6).ball((1.5, -7, 2.2), 0.15, GOLD)
+    return (Model("Course/LaunchRamp").node("Ramp", mesh).node("Bunting", bunting(1.5, -7, 2.05, 8, 0.15, 0.32))
             .node("Collision", wedge(corners, LAUNCH_HALF_WIDTH, WHITE)))
 
 
 def jump_ramp():
     profile = [(-run, run * tan(radians(12))) for run in steps(0, 5, 10)]
-    return (Model("Course/JumpRamp").node("Ramp", boardwalk(profile, JUMP_HALF_WIDTH, chevrons=(1, 3, 5, 7, 9)))
+    return (Model("Course/JumpRamp").node("Ramp", boardwalk(profile, JUMP_HALF_WIDTH, chevrons=(1, 4, 7)))
             .node("Collision", wedge([profile[0], profile[-1]], JUMP_HALF_WIDTH, WHITE)))
 
 

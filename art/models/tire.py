@@ -1,5 +1,5 @@
 """The hero and its little friend. A face is drawn once, looking at -Y, and copied onto both hubs."""
-from math import cos, pi, sin
+from math import cos, degrees, pi, sin
 
 from kit import Mesh, heart, oval, place, star, steps
 from model import Model
@@ -203,9 +203,11 @@ def animate(model):
         **swap("Mouth", "MouthPout", 0.05, 1.75)})
     dazed = {**{f"{name}.size": {0: 0} for name in ("Eyes", "Brows", "Mouth")},
              **{f"{name}.size": {0: 1} for name in ("EyesDizzy", "BrowsSad", "MouthLolling")}}
-    model.clip("Faint", 1.6, {**dazed, "Stars.size": {1.3: 0, 1.6: 1}})
-    model.clip("Dizzy", 2.4, {**dazed, "Stars.size": {0: 1},
-                              "Stars.turn": {time: (time * 150, 0, 0) for time in steps(0, 2.4, 24)}})
+    model.clip("Faint", 1.6, {**dazed, "Stars.size": {1.3: 0, 1.6: 1}, "Body.turn": {1.2: 0, 1.6: (0, 11, 0)}})
+    turns = {time: time / 2.4 * 2 * pi for time in steps(0, 2.4, 24)}
+    model.clip("Dizzy", 2.4, {
+        **dazed, "Stars.size": {0: 1}, "Stars.turn": {time: (degrees(a), 0, 0) for time, a in turns.items()},
+        "Body.turn": {time: (0, 11 * cos(2 * a), 11 * sin(2 * a)) for time, a in turns.items()}})  # as a coin settles
     return model
 
 

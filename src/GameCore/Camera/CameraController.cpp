@@ -70,6 +70,19 @@ void CameraController::OnLateUpdate() {
     if (!_mainTire) return;
     _speedFov.UpdateFov(Time::DeltaTime(), _mainTire->Movement()->VelocityMagnitude());
     _shake.UpdateShake(Time::DeltaTime());
+    // A revive tows the camera sideways, and the tire would be steered that way once it rolls again.
+    if (_mainTire->IsFrozen() && _mainTire->GetSceneObject().IsActiveSelf() && _tireFollowCamera->IsEnabled())
+        SwingBehindTire();
+}
+
+void CameraController::SwingBehindTire() {
+    constexpr float SWING_TIME = 0.18f;  // seconds to make up 63% of the way
+    Transform& camera = _tireFollowCamera->GetTransform();
+    const Vector3 point = _tireCameraPoint->GetTransform().Position();
+    const Vector3 arm = camera.Position() - point;
+    const float angle =
+        SignedAngle(ProjectOnPlane(-arm, UP), ProjectOnPlane(_mainTire->GetTransform().Forward(), UP), UP);
+    camera.SetPosition(point + AngleAxis(angle * (1 - std::exp(-Time::DeltaTime() / SWING_TIME)), UP) * arm);
 }
 
 }

@@ -37,6 +37,7 @@ public:
 private:
     void Describe(Engine::Fields& field) override;
     void OnLateUpdate() override;
+    void SwingBehindTire();
 
     Engine::Ref<Engine::Camera> _mainCamera;
     Engine::Ref<Engine::CameraDriver> _cameraDriver;

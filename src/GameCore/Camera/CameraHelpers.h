@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Math/Math.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Layers.h"
 
@@ -21,6 +22,22 @@ class CameraCollider final : public Engine::Component {
     Engine::LayerMask _layers;
     float _timeWithoutCollisionToDisable = 0.5f;  // seconds
     float _timeSinceLastCollision = 0;
+};
+
+/// Keeps a camera that stands beside its parent on this side of the road's walls, where no fence or bush is in the way:
+/// it rises on a circle around the parent until it is clear, and keeps its distance and its aim.
+class CameraCrane final : public Engine::Component {
+    void Describe(Engine::Fields& field) override;
+    void OnCreate() override;
+    void OnLateUpdate() override;
+    float NeededLift() const;
+
+    Engine::LayerMask _layers;
+    float _smoothTime = 0.15f;  // seconds
+    Engine::Vector3 _restPosition{};
+    Engine::Quaternion _restRotation{};
+    float _lift = 0;  // degrees
+    float _liftVelocity = 0;
 };
 
 /// Gives a second camera the lens and the reach of the main one.

@@ -32,7 +32,7 @@ void RegisterTireTypes(Engine::TypeRegistry& types) {
     types.Add<TireCameraShaking, ContactShadow>();
     types.AddInjected<VFX::TireVFX>();
     types.Add<TireVisual, TireSounds, TireCameraPoint>();
-    types.Add<CameraController, CameraSpeedTrails, CameraCollider, DepthCameraCopy>();
+    types.Add<CameraController, CameraSpeedTrails, CameraCollider, CameraCrane, DepthCameraCopy>();
 }
 
 }

@@ -1,5 +1,6 @@
 #include "Engine/Cameras/CameraDriver.h"
 #include "Engine/Render/Camera.h"
+#include "GameCore/Camera/CameraHelpers.h"
 #include "GameCore/Level/TireRevive.h"
 #include "GameCore/Tire/TireRig.h"
 
@@ -57,6 +58,28 @@ TEST_F(CameraControllerTest, AvoidanceIsOnOnlyWhileSomethingIsNearAndAMomentLong
     EXPECT_TRUE(avoidance.AvoidObstacles());
     RunFor(0.2);
     EXPECT_FALSE(avoidance.AvoidObstacles());
+}
+
+TEST_F(CameraControllerTest, ACraneRisesInFrontOfAWallWithItsAimKeptAndComesDownAgain) {
+    SceneObject& pivot = Spawn(R"({"position": [40, 3, 0], "children": [
+        {"position": [4, 0, 0], "rotation": [0, -90, 0], "CameraCrane": {"_layers": ["Wall"]}}]})");
+    const Transform& camera = pivot.GetComponentInChildren<Tolvane2::CameraStuff::CameraCrane>()->GetTransform();
+    SceneObject& wall = Spawn(R"({"position": [42.5, 3, 0], "layer": "Wall", "BoxCollider": {"size": 1}})");
+    RunFor(1);
+    EXPECT_NEAR(camera.LocalPosition().x, 2, 0.05);
+    EXPECT_NEAR(camera.LocalPosition().y, std::sqrt(12.0), 0.05);
+    EXPECT_LT(Angle(camera.Forward(), -camera.LocalPosition()), 0.5);
+    wall.SetActive(false);
+    RunFor(1);
+    EXPECT_NEAR(camera.LocalPosition().y, 0, 0.05);
+}
+
+TEST_F(CameraControllerTest, SwingsBehindAFrozenTireThatWasCarriedSideways) {
+    Cruise();
+    _tire->SetIsFrozen(true);
+    _tire->TeleportTo(_tire->Position() + RIGHT * 5.0f, Quaternion());
+    RunFor(0.75);
+    EXPECT_LT(Angle(_cameras->VerticalForward(), FORWARD), 5);
 }
 
 TEST_F(CameraControllerTest, CirclesTheTireAfterAFailedRevive) {
