@@ -113,6 +113,11 @@ protected:
         return ClickUntil(_places.goOn, [&, before = lastRoadPiece()] { return lastRoadPiece() != before; });
     }
     [[nodiscard]] bool LaunchesAgain() { return ClickUntil(_places.launch, Sent("level_start", 2)); }
+    /// While the ad plays. A coin or two of the road may have come in after the run's own payment.
+    void ExpectNotPaidYet() {
+        EXPECT_LT(2 * (Coins() - _coinsBeforeAd), _income);
+        _coinsBeforeAd = Coins();
+    }
     /// The end screen can be left, and the ad has multiplied the run's coins once.
     void ExpectPaidOnce() {
         ASSERT_TRUE(Eventually([&] { return Coins() > _coinsBeforeAd; }, PATIENCE));
@@ -185,7 +190,7 @@ TEST_F(PublishedGameTest, LiveOpsSetsThePricesPaysATestAdOnceAndJournalsTheRun) 
     ASSERT_NO_FATAL_FAILURE(PlayToTheEndScreen());
     ASSERT_TRUE(ClickUntil(_places.claim, Sent("rew_start")));
     ASSERT_TRUE(Eventually(Sent("rew_shown"), PATIENCE));
-    EXPECT_EQ(Coins(), _coinsBeforeAd);
+    ExpectNotPaidYet();
     Click(AD_CLOSE_BUTTON);
     ASSERT_NO_FATAL_FAILURE(ExpectPaidOnce());
     // The launch is locked for a player who can afford every upgrade.
@@ -219,7 +224,7 @@ TEST_F(PublishedGameTest, TheEndScreensHouseAdPlaysOverAMuteGameAndPaysOnceWhenI
 
     ASSERT_TRUE(Eventually([&] { return testing::Value(Window().At({247, 466}), IsColor(WHITE)); }, PATIENCE));
     EXPECT_TRUE(IsSilent());
-    EXPECT_EQ(Coins(), _coinsBeforeAd);
+    ExpectNotPaidYet();
     Click(AD_CLOSE_BUTTON);
     ASSERT_NO_FATAL_FAILURE(ExpectPaidOnce());
     EXPECT_TRUE(LaunchesAgain());
