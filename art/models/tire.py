@@ -144,7 +144,7 @@ def circling_stars():
     """A ring above each hub of a tire that lies on its side; the lower ring is under the road."""
     mesh = Mesh()
     for number in range(5):
-        with mesh.within(place(turn=(0, number * 72, 0)) @ place((0, -0.46, 0.5), (-35, 0, 0))):
+        with mesh.within(place(turn=(0, number * 72, 0)) @ place((0, -0.46, 0.5), (-12, 0, 0))):
             mesh.slab(star(0, 0, 0.095), 0.035, YELLOW)
     return on_both_hubs(mesh)
 
