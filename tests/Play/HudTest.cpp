@@ -29,7 +29,7 @@ protected:
     /// A player past the tutorials, with these fields laid over the tire's record.
     void BootWith(std::string_view tireData = "{}") {
         SaveVeteran();
-        _data.Write("Levels.json", R"({"LevelIndex": 3})");  // the forest again, without the turn tutorial
+        _data.Write("Levels.json", R"({"LevelIndex": 3})");  // the forest again
         Json record = Saved("TireData");
         record.Merge(Json::Parse(tireData));
         _data.Write("TireData.json", record.ToString());

@@ -1,5 +1,7 @@
 #include "Engine/Cameras/CameraDriver.h"
+#include "Engine/Render/Material.h"
 #include "GameCore/Camera/ICameraController.h"
+#include "GameCore/Level/DistanceFlags/AnimatedObject.h"
 #include "GameCore/Level/DistanceFlags/MaxDistancePointFlagSpawner.h"
 #include "GameCore/Level/Road/RoadChunkGroup.h"
 #include "GameCore/Level/Road/RoadProgression.h"
@@ -11,8 +13,10 @@
 #include "GameCore/Tire/Services/TireIncomeService.h"
 #include "GameCore/Tire/Services/TireLifeService.h"
 #include "GameCore/Tire/Tire.h"
+#include "GameCore/Tire/Visual/TireVisual.h"
 #include "GameCore/UI/Displayers/BaseDisplayer.h"
 #include "GameCore/UI/EndScreen/EndScreen.h"
+#include "GameCore/Utility/MaterialUtility.h"
 #include "GameModules/Gameplay/GameResourcesService/GameResourcesService.h"
 #include "Support/PlayTest.h"
 
@@ -149,6 +153,20 @@ TEST_F(RunFlowTest, ALaunchPressedBeforeTheTireIsOnTheCheckpointsRampStillLeaves
     EXPECT_TRUE(IsFollowed());
 }
 
+TEST_F(RunFlowTest, TheTireStaysInViewOnItsWayToTheCheckpointsRamp) {
+    SaveVeteran();
+    Boot();
+    Launch();
+    ReachCheckpoint();
+    int framesOutOfView = 0;
+    for (int frame = 0; frame < 240; ++frame, Step()) {
+        const Vector3 point = Tire().CameraController()->WorldToViewportPoint(Tire().Position());
+        framesOutOfView += point.z < 0 || point.x < 0 || point.x > 1 || point.y < 0 || point.y > 1;
+    }
+    EXPECT_TRUE(Tire().IsFrozen());
+    EXPECT_LE(framesOutOfView, 1) << "only the frame of the cut";
+}
+
 TEST_F(RunFlowTest, TheFinishStartsTheNextLevelAfreshWithTwoLifeLevelsAndHiddenIncome) {
     SaveVeteran();
     _data.Write("RoadData.json", R"({"StartChunkGroupIndex":2})");
@@ -173,6 +191,14 @@ TEST_F(RunFlowTest, AShieldRevivesATireWithLifeLeftOnTheMiddleOfTheRoad) {
     Tire().TeleportTo({4, 0.6f, 15}, {});
     Tire().Die();
     EXPECT_EQ(Shields(), 1);
+    const auto glow = [this] { return Tire().Visual()->MainMaterial().GetColor(Helpers::MaterialUtility::EMISSION).r; };
+    float brightest = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        brightest = std::max(brightest, glow());
+        return Tire().IsFrozen();
+    }));
+    EXPECT_THAT(brightest, testing::AllOf(testing::Gt(0.3f), testing::Le(0.4f)));
+    EXPECT_EQ(glow(), 0);
     ASSERT_TRUE(RunUntil([this] { return Tire().IsAlive(); }));
     Vector3 middle, forward;
     _session->View().progression->CurrentChunk()->FindClosestPointInChunk(Tire().Position(), middle, forward);
@@ -210,6 +236,19 @@ TEST_F(RunFlowTest, ANewBestIsFlaggedWhereTheTireRestsAndAgainInTheNextRun) {
     Reload();
     ASSERT_EQ(Flags().ChildCount(), 1);
     EXPECT_LT(glm::distance(Flags().Child(0).Position(), diedAt), 7);
+}
+
+TEST_F(WorldTest, AnAnimatedObjectHoldsItsTweensBackUnlessItPlaysOnAwake) {
+    for (const bool playsOnAwake : {false, true}) {
+        auto& animated = Spawn<Level::AnimatedObject>(fmt::format(
+            R"({{"AnimatedObject": {{"_animations": ["."], "_playOnAwake": {}}}, "TweenAnimation": {{"value": 2}}}})",
+            playsOnAwake));
+        RunFor(1.1);
+        EXPECT_EQ(animated.GetTransform().LocalScale().x, playsOnAwake ? 2 : 1);
+        animated.Play();
+        RunFor(1.1);
+        EXPECT_EQ(animated.GetTransform().LocalScale().x, 2);
+    }
 }
 
 TEST_F(RunFlowTest, AnalyticsCountsGroupsAsLevelsAndReportsNoStartTwice) {

@@ -197,7 +197,6 @@ TEST_F(ScreensTest, AFailedMultiplierKeepsItsCellAndAWatchedOnePaysOnce) {
 }
 
 TEST_F(ScreensTest, ShieldsAreOfferedOnceOnEachLeg) {
-    _data.Write("Levels.json", R"({"LevelIndex":1})");  // past the steering tutorial, which hides the offers
     Start();
     const Ref<Button> offer = Screens().GetOfferDisplays()->GetComponentInChildren<Button>(true);
     Launch();

@@ -102,7 +102,7 @@ TEST_F(PlayTest, ThePressIndicatorsGoWithTheTwentiethLaunch) {
     Boot();
     ASSERT_TRUE(Press("Launch"));
     Step(2);
-    EXPECT_THAT(FindComponents<UI::InputButtonVisual>(), SizeIs(2));
+    EXPECT_THAT(FindComponents<UI::InputButtonVisual>(), SizeIs(4));
     RunFor(3.1);
     EXPECT_THAT(FindComponents<UI::InputButtonVisual>(), IsEmpty());
 }

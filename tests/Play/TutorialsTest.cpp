@@ -1,4 +1,4 @@
-#include "Engine/UI/Button.h"
+#include "Engine/UI/Ui.h"
 #include "GameCore/Creatures/Creature.h"
 #include "GameCore/Level/TireLauncher.h"
 #include "GameCore/Tire/Tire.h"
@@ -78,6 +78,11 @@ protected:
         return seen;
     }
 
+    /// No group above that object has faded it out.
+    static bool IsOpaque(std::string_view name) {
+        return FindObject(name)->GetComponentInParent<CanvasGroup>()->Alpha() == 1;
+    }
+
     bool IsRolling() const { return _session->View().IsRolling(); }
     std::int64_t SavedTire(std::string_view field) const { return Saved("TireData")[field].AsInteger(); }
 };
@@ -98,7 +103,9 @@ TEST_F(TutorialsTest, TheFirstSessionLeadsFromTheIntroThroughTheFreeUpgradeToThe
     EXPECT_FALSE(Shows(HOLD));
 
     ASSERT_TRUE(PlayUntil([] { return Shows(HOLD); }, 3));
-    ASSERT_TRUE(PlayUntil([] { return !Shows(HOLD); }, 6));
+    EXPECT_TRUE(Shows("SLIDE TO THE EDGE TO DRIFT"));
+    EXPECT_FALSE(IsOpaque("RidersPanel")) << "it lists riders who do not come";
+    ASSERT_TRUE(PlayUntil([] { return !Shows(HOLD); }, 7.5));
     EXPECT_TRUE(IsRolling());
     EXPECT_EQ(SavedTire("FullDeathsCount"), 0);
 
@@ -120,6 +127,9 @@ TEST_F(TutorialsTest, TheFirstSessionLeadsFromTheIntroThroughTheFreeUpgradeToThe
     ASSERT_TRUE(PlayUntil([this] { return IsRolling(); }, 15));
     EXPECT_EQ(SavedTire("LaunchesCount"), 2);
     EXPECT_EQ(Tire().LifeProperty()->TotalLifeMultiplier(), 1);
+    EXPECT_FALSE(PlayUntil([] { return Shows(HOLD); }, 4));
+    EXPECT_TRUE(IsOpaque("LevelBar"));
+    EXPECT_TRUE(IsOpaque("RidersPanel"));
 }
 
 TEST_F(TutorialsTest, TheFirstRidersKeepJustAheadOfTheTireAndNoOthersCome) {
@@ -202,34 +212,31 @@ TEST_F(TutorialsTest, TheHandGoesRoundWhatCanBePressedAndLeavesWithTheCards) {
 }
 
 TEST_F(TutorialsTest, TheTurnHintAlternatesItsFingersAndThenGivesTheWidgetsBack) {
-    SaveVeteran();
     Boot();
     const auto progressPanel = FindComponent<UI::LevelProgress::TireRoadProgress>(true);
-    Launch();
+    ASSERT_TRUE(RunUntil([this] { return IsRolling(); }));
     EXPECT_FALSE(progressPanel->CanAutoShowOnLaunch());
-    EXPECT_THAT(Changes(Fingers, 8.5), ElementsAre("", "LR", "R", "LR", "L", "")) << "they cross-fade";
+    EXPECT_THAT(Changes(Fingers, 9), ElementsAre("", "LR", "R", "LR", "L", "")) << "they cross-fade";
     EXPECT_TRUE(progressPanel->CanAutoShowOnLaunch());
 }
 
 TEST_F(TutorialsTest, TheTurnHintEndsWithADeathAndIsGoneAfterTheFirstCheckpoint) {
-    SaveVeteran();
     Boot();
-    Launch();
-    ASSERT_TRUE(RunUntil([] { return Shows(HOLD); }));
+    ASSERT_TRUE(RunUntil([] { return Shows(HOLD); }, 12));
     Tire().Die();
     RunFor(0.4);
     EXPECT_FALSE(Shows(HOLD));
     EXPECT_THAT(Changes(Fingers, 4), ElementsAre(""));
 
     _data.Write("RoadData.json", R"({"StartChunkGroupIndex":1})");
-    Boot();
+    BootWith({});
+    ASSERT_TRUE(FindComponent<Tutorial::IntroCutscene>());
     EXPECT_FALSE(FindComponent<TurnTutorial>());
 }
 
 TEST_F(TutorialsTest, TheOldTurnTutorialSlowsTimeUntilTheTurnIsHeldAndReleasedOrItGivesUp) {
     SaveVeteran();
     Boot();
-    Destroy(FindComponent<TurnTutorial>()->GetSceneObject());
     Spawn(R"({"prefab": "Prefabs/Tutorials/TurnTutorialOld.json"})");
     const auto progressPanel = FindComponent<UI::LevelProgress::TireRoadProgress>(true);
     const Vector2 left{20, 400};

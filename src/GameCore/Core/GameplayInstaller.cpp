@@ -43,8 +43,8 @@ void GameplayInstaller::Describe(Fields& field) {
     field("_pickUpCreator", _pickUpCreator);
     field("_obstaclesCreator", _obstaclesCreator);
     field("_popUpCreator", _popUpCreator);
-    field("_speechBubblesCreator", _speechBubblesCreator);
     field("_killChunkEnemiesService", _killChunkEnemiesService);
+    field("_speechBubblesCreator", _speechBubblesCreator);
     field("_joystickInput", _joystickInput);
     field("_mainCanvas", _mainCanvas);
 }
@@ -66,8 +66,8 @@ void GameplayInstaller::InstallBindings(Container& container) {
     container.BindInstance<PickUps::IPickUpCreator>(_pickUpCreator);
     container.BindInstance<Level::Obstacles::IObstaclesCreator>(_obstaclesCreator);
     container.BindInstance<UI::PopUp::IPopUpCreator>(_popUpCreator);
-    container.BindInstance<UI::SpeechBubbles::ISpeechBubbleCreator>(_speechBubblesCreator);
     container.BindInstance<Level::KillChunkEnemiesService>(_killChunkEnemiesService);
+    container.BindInstance<UI::SpeechBubbles::ISpeechBubbleCreator>(_speechBubblesCreator);
     container.BindInstance<UI::IGameInput>(_joystickInput);
     container.BindInstance<UI::MainCanvas>(_mainCanvas);
 }
