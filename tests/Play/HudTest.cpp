@@ -261,9 +261,10 @@ TEST_F(HudTest, CoinsMakeAStreakAndShieldsAPopUp) {
     EXPECT_EQ(TextOf("CoinStreak", "Count"), "1");
 }
 
-TEST_F(HudTest, TheRidersPanelMakesRoomForTheEndScreenAndIsBackForTheNextLeg) {
+TEST_F(HudTest, TheRidersPanelAndTheStreakMakeRoomForTheEndScreenAndAreBackForTheNextLeg) {
     BootWith();
-    const auto place = [] { return Part<RectTransform>("RidersPanel", "Content").ScreenRect(); };
+    const auto place = [] { return Part<RectTransform>("CoinStreak", "Content").ScreenRect(); };
+    const auto ridersAlpha = [] { return FindObject("RidersPanel")->GetComponentInParent<CanvasGroup>()->Alpha(); };
     const Rect screen = Part<RectTransform>("MainCanvas", "RunHud").ScreenRect();
     Launch();
     RunFor(1.5);
@@ -272,11 +273,13 @@ TEST_F(HudTest, TheRidersPanelMakesRoomForTheEndScreenAndIsBackForTheNextLeg) {
     ASSERT_TRUE(RunUntil([] { return Shows("Checkpoint Reached!"); }, 3));
     RunFor(0.3);
     EXPECT_GT(place().min.y, screen.Max().y);
+    EXPECT_EQ(ridersAlpha(), 0);
 
     ASSERT_TRUE(Press("Continue"));
     Launch();
     RunFor(1.5);
     EXPECT_TRUE(IsOn("RidersPanel"));
+    EXPECT_EQ(ridersAlpha(), 1);
     EXPECT_NEAR(place().Center().y, usualHeight, 0.5f);
 }
 
