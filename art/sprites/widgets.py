@@ -128,7 +128,6 @@ def plain_shapes():
     add_centred("Widgets/Circle", 256, 256, circle(0, 0, 127, WHITE), note=note)
     add_centred("Widgets/Ring", 192, 192, circle(0, 0, 82, "none", **stroke(26, WHITE)), note=note)
     add("Widgets/Rounded", 72, 72, rect(0, 0, 72, 72, 30, WHITE), (32, 32, 32, 32), note)
-    add("Widgets/Gradient", 8, 128, rect(0, 0, 8, 128, 0, FADE_DOWN), note="white, clear at the bottom")
     add("Widgets/SoftShadow", 128, 128, blur(rect(26, 26, 76, 76, 24, WHITE), 9), (60, 60, 60, 60), note)
 
 

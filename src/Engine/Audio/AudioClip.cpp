@@ -8,7 +8,7 @@ namespace Engine {
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     auto clip = std::make_shared<AudioClip>();
     clip->_path = path;
-    clip->_length = SoundFile(path).Length();
+    clip->_length = SoundFile::LengthOf(path);
     World::Get<Audio>().Prepare(clip);
     return clip;
 }

@@ -2,6 +2,7 @@
 #include "Engine/Audio/AudioDevice.h"
 
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include "Engine/Audio/AudioClip.h"
 
@@ -16,8 +17,8 @@ ALint Query(ALuint source, ALenum property) {
 
 bool IsSounding(ALuint source) { return Query(source, AL_SOURCE_STATE) == AL_PLAYING; }
 
-void Upload(ALuint buffer, const SoundFile& file, std::span<const float> samples) {
-    alBufferData(buffer, file.Channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
+void Upload(ALuint buffer, const SoundFile& file, std::span<const std::int16_t> samples) {
+    alBufferData(buffer, file.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                  static_cast<ALsizei>(samples.size_bytes()), file.SampleRate());
 }
 
@@ -34,7 +35,7 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(ALCdevice* device, std::vector<ALCint> attributes, bool isLoopback) {
     if (!device) return nullptr;
-    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
     if (ALCcontext* context = alcCreateContext(device, attributes.data()))
         return std::make_unique<AudioDevice>(device, context, isLoopback);
     alcCloseDevice(device);
@@ -133,7 +134,7 @@ void AudioDevice::Render(std::span<float> samples) {
 ALuint AudioDevice::BufferOf(const AudioClip& clip) {
     if (const auto known = _buffers.find(&clip); known != _buffers.end()) return known->second;
     SoundFile file(clip.Path());
-    std::vector<float> samples(file.SampleCount());
+    std::vector<std::int16_t> samples(file.SampleCount());
     ALuint& buffer = _buffers[&clip];
     alGenBuffers(1, &buffer);
     Upload(buffer, file, file.Read(samples));
@@ -148,7 +149,7 @@ void AudioDevice::Feed(Voice& voice) {
 
     const std::size_t room = STREAM_BUFFERS - static_cast<std::size_t>(Query(voice.source, AL_BUFFERS_QUEUED));
     for (std::size_t i = 0; i < std::min(room, FILLS_PER_FRAME); ++i) {
-        std::span<const float> samples = voice.stream->Read(_streamSamples);
+        std::span<const std::int16_t> samples = voice.stream->Read(_streamSamples);
         if (samples.empty() && voice.loops) {
             voice.stream->Seek(0);
             samples = voice.stream->Read(_streamSamples);

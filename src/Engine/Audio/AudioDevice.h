@@ -75,7 +75,7 @@ private:
     std::array<Voice, VOICE_COUNT> _voices;
     std::unordered_map<const AudioClip*, ALuint> _buffers;  // clips last as long as the world
     std::vector<std::shared_ptr<const AudioClip>> _undecoded;
-    std::array<float, STREAM_SAMPLES> _streamSamples{};
+    std::array<std::int16_t, STREAM_SAMPLES> _streamSamples{};
 };
 
 }

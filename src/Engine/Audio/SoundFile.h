@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <sndfile.h>
 #include <span>
 #include <string>
@@ -15,6 +16,9 @@ public:
     SoundFile(const SoundFile&) = delete;
     SoundFile& operator=(const SoundFile&) = delete;
 
+    /// In seconds. Throws as the constructor does, but spares setting up a decoder where the file's ends tell it.
+    static float LengthOf(const std::string& path);
+
     int Channels() const { return _info.channels; }
     int SampleRate() const { return _info.samplerate; }
     std::size_t SampleCount() const { return static_cast<std::size_t>(_info.frames * _info.channels); }
@@ -22,7 +26,7 @@ public:
 
     void Seek(float seconds);
     /// Returns the part of `samples` that it has filled, the channels interleaved.
-    std::span<float> Read(std::span<float> samples);
+    std::span<std::int16_t> Read(std::span<std::int16_t> samples);
 
 private:
     SF_INFO _info{};

@@ -80,6 +80,7 @@ private:
         if (stride <= 0 || components > 4) throw DataError("unknown layout of data");
 
         std::vector<T> list;
+        list.reserve(std::min(accessor.count, buffer.size()));
         for (std::size_t i = 0; i < accessor.count; ++i) {
             const std::size_t offset = view.byteOffset + accessor.byteOffset + i * stride;
             if (offset > buffer.size() || buffer.size() - offset < static_cast<std::size_t>(components * size))

@@ -13,16 +13,15 @@ void DrawVignette(TriangleBatches& overlay, Vector2 screen, const PostEffect& ef
     constexpr int SEGMENTS = 24;
     constexpr float INNER_RADIUS = 0.85f;  // 1 reaches the edges of the screen
     constexpr float OUTER_RADIUS = 1.45f;
-    const TextureRegion& white = Sprite::White().Region();
     std::array<BatchVertex, 2 * (SEGMENTS + 1)> ring;
     for (std::size_t i = 0; i < ring.size(); ++i) {
         const bool isOuter = i % 2 == 1;
         const float angle = 2 * PI * static_cast<float>(i / 2 % SEGMENTS) / SEGMENTS;
         const Vector2 point = Vector2(std::cos(angle), std::sin(angle)) * (isOuter ? OUTER_RADIUS : INNER_RADIUS);
         const Color color = effect.color * Color{1, 1, 1, isOuter ? effect.intensity : 0};
-        ring[i] = {{(point + 1.0f) * screen / 2.0f, 0}, white.uv.Center(), color};
+        ring[i] = {.position = {(point + 1.0f) * screen / 2.0f, 0}, .color = color};
     }
-    overlay.AddStrip({.texture = white.texture.get()}, ring);
+    overlay.AddStrip({}, ring);
 }
 
 }

@@ -31,6 +31,7 @@ class PropsRenderer final : public Renderer {
 public:
     /// Returns the number to pass to `Add`. Throws `std::invalid_argument` for a kind without a mesh.
     int AddKind(PropKind kind);
+    void Reserve(std::size_t count) { _props.reserve(count); }
     /// `pose` is relative to this object.
     void Add(int kind, const Matrix4& pose, Color tint = WHITE);
     /// Forgets the kinds too.

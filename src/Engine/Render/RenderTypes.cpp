@@ -9,13 +9,14 @@
 #include "Engine/Render/Model.h"
 #include "Engine/Render/PostProcessVolume.h"
 #include "Engine/Render/PropsRenderer.h"
+#include "Engine/Render/ShaderWarmUp.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TrailRenderer.h"
 
 namespace Engine {
 
 void RegisterRenderTypes(TypeRegistry& types) {
-    types.Add<Camera, Light, SceneAtmosphere, PostProcessVolume>();
+    types.Add<Camera, Light, SceneAtmosphere, PostProcessVolume, ShaderWarmUp>();
     types.Add<MeshRenderer, PropsRenderer, SpriteRenderer, TrailRenderer, Animator>();
     types.AddImporter(".glb", Model::Import);
 }

@@ -6,7 +6,8 @@
 namespace Engine {
 namespace {
 
-constexpr int PAGE_SIZE = 2048;
+constexpr int FIRST_PAGE_SIZE = 2048;
+constexpr int LATER_PAGE_SIZE = 1024;  // little is left over, and a page takes its whole memory at once
 constexpr int MIP_LEVELS = 3;
 /// One texel of the smallest level: cells are aligned to it and padded by it, so that no level mixes two sprites.
 constexpr int GRID = 1 << (MIP_LEVELS - 1);
@@ -53,8 +54,8 @@ public:
         Bitmap cell = WithEdgesExtruded(bitmap);
         cell.Premultiply();
         for (std::size_t i = 0;; ++i) {
-            if (i == _pages.size())
-                _pages.emplace_back(std::max(PAGE_SIZE, cell.width), std::max(PAGE_SIZE, cell.height));
+            const int size = i == 0 ? FIRST_PAGE_SIZE : LATER_PAGE_SIZE;
+            if (i == _pages.size()) _pages.emplace_back(std::max(size, cell.width), std::max(size, cell.height));
             const std::optional<glm::ivec2> corner = _pages[i].Reserve(cell.width, cell.height);
             if (!corner) continue;
             Texture& texture = *_pages[i].texture;

@@ -36,6 +36,7 @@ void Texture::SetPixels(std::span<const std::uint8_t> rgba, int stride) {
 void Texture::SetRegion(glm::ivec2 topLeft, Bitmap bitmap) {
     if (topLeft.x < 0 || topLeft.y < 0 || bitmap.width > _width - topLeft.x || bitmap.height > _height - topLeft.y)
         throw std::invalid_argument("The region lies outside the texture");
+    if (bitmap.width == _width && bitmap.height == _height) _pendingCount = 0;
     _patches.resize(_pendingCount++);
     _patches.push_back({topLeft, std::move(bitmap)});
 }

@@ -71,7 +71,9 @@ void SplineInstantiate::Regenerate() {
 
     RandomGenerator random(static_cast<std::uint64_t>(_seed));
     const std::vector<Ref<SplineClearing>> clearings = Clearings();
-    for (const Spot& spot : Spots(*container, random)) {
+    const std::vector<Spot> spots = Spots(*container, random);
+    props.Reserve(spots.size());
+    for (const Spot& spot : spots) {
         const std::size_t index = PickItem(random);
         if (std::ranges::any_of(clearings, [&](const auto& clearing) { return clearing->Contains(spot.position); }))
             continue;

@@ -8,6 +8,9 @@ namespace {
 
 constexpr Rect WHOLE{{0, 0}, {1, 1}};
 
+/// Whether a plain rectangle gains more by not reading a texture than a draw call of its own costs.
+bool IsLarge(Vector2 pixels) { return pixels.x * pixels.y > 40'000; }
+
 Rect PartOf(Rect rect, Rect part) { return {rect.min + rect.size * part.min, rect.size * part.size}; }
 
 Rect FilledPart(FillMethod method, float amount) {
@@ -76,7 +79,8 @@ void Image::Paint(Painter& painter) {
 
     // A shader of its own wants coordinates that span the rectangle, not a speck of the shared texture.
     const TextureRegion untextured;
-    const TextureRegion& picture = _sprite ? _sprite->Region() : GetMaterial() ? untextured : Sprite::White().Region();
+    const bool standsAlone = GetMaterial() || IsLarge(rect.size * painter.PixelsPerUnit());
+    const TextureRegion& picture = _sprite ? _sprite->Region() : standsAlone ? untextured : Sprite::White().Region();
 
     if (_fillMethod == FillMethod::Clockwise || _fillMethod == FillMethod::Anticlockwise)
         return PaintRadial(painter, picture, rect, _fillAmount, _fillMethod == FillMethod::Clockwise ? 1 : -1,

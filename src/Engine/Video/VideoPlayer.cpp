@@ -29,8 +29,7 @@ const std::shared_ptr<Texture>& VideoPlayer::TargetTexture() {
 
 void VideoPlayer::ClearTarget(Color color) {
     Texture& target = *TargetTexture();
-    const std::vector<Color32> pixels(static_cast<std::size_t>(target.Width()) * target.Height(), color);
-    target.SetPixels({reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size() * sizeof(Color32)});
+    target.SetRegion({0, 0}, Bitmap(target.Width(), target.Height(), color));
 }
 
 void VideoPlayer::OnCreate() {

@@ -1,7 +1,9 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Audio/SoundFile.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Files.h"
 #include "Engine/Core/Interruption.h"
 #include "Support/WorldTest.h"
 
@@ -96,6 +98,19 @@ TEST_F(AudioTest, WithoutADeviceSoundsKeepRealTimeAndWaitInTheBackground) {
     source.PlayOneShot(source.Clip());
     source.SetEnabled(false);
     EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, TheLengthReadFromAFilesEndsIsTheDecoders) {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Assets::FullPath("Sounds")))
+        if (file.path().extension() == ".ogg")
+            EXPECT_EQ(SoundFile::LengthOf(file.path()), SoundFile(file.path()).Length()) << file.path();
+
+    const std::string whole = Assets::ReadFile("Sounds/Rewards/NewRecord.ogg");
+    const std::string cut = World::Settings().dataFolder / "Cut.ogg";
+    for (const std::size_t size : {std::size_t{50}, whole.size() - 1}) {
+        Files::Replace(cut, whole.substr(0, size));
+        EXPECT_THROW(SoundFile::LengthOf(cut), DataError) << size;
+    }
 }
 
 TEST_F(AudioTest, AMissingOrBrokenFileIsNamed) {

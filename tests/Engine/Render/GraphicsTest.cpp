@@ -224,6 +224,18 @@ TEST_F(GraphicsTest, PostEffectsTouchOnlyTheEdgesAndCostNothingWhenOff) {
     EXPECT_THAT(Look().AtCenter(), IsColor(WHITE));
 }
 
+TEST_F(GraphicsTest, AWarmUpDrawsEveryPassOnceAndShowsNothing) {
+    Spawn(R"({"prefab": "Prefabs/Daylight.json"})");
+    const Bitmap without = Look().bitmap;
+    const int usualCalls = _graphics.Counts().drawCalls;
+
+    Spawn(R"({"name": "WarmUp", "ShaderWarmUp": {"materials": ["Materials/Flag.json"]}})");
+    EXPECT_TRUE(Look().bitmap.pixels == without.pixels);
+    EXPECT_EQ(_graphics.Counts().drawCalls, usualCalls + 3);
+    Look();
+    EXPECT_EQ(_graphics.Counts().drawCalls, usualCalls);
+}
+
 TEST_F(GraphicsTest, ASteadyFrameAllocatesNothing) {
     Spawn(R"({"prefab": "Prefabs/Daylight.json", "children": [
         {"prefab": "Models/Tire.glb", "position": [0, 0, 3]},

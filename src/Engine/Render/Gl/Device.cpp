@@ -51,6 +51,7 @@ struct Device::State {
     bool hasWindow = false;
     bool isSoftware = IsSoftwareRenderer();
     std::shared_ptr<const Material> spriteMaterial = LoadResource<Material>("Materials/Sprite.json");
+    std::shared_ptr<const Material> plainMaterial = LoadResource<Material>("Materials/Plain.json");
     std::shared_ptr<const Material> copyMaterial = LoadResource<Material>("Materials/ScreenCopy.json");
     Texture white{1, 1};
 
@@ -194,7 +195,8 @@ void Device::DrawSceneFilter(const TriangleBatches::Batch& batch) {
 }
 
 void Device::DrawBatch(const TriangleBatches::Batch& batch) {
-    if (!Use(batch.style.material ? *batch.style.material : *_state->spriteMaterial)) return;
+    const Material& usual = batch.style.texture ? *_state->spriteMaterial : *_state->plainMaterial;
+    if (!Use(batch.style.material ? *batch.style.material : usual)) return;
     glBindVertexArray(_state->batchLayout);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));

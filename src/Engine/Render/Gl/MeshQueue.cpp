@@ -24,17 +24,19 @@ struct MeshCopy final : DeviceCopy {
                          i < mesh.uv.size() ? mesh.uv[i] : Vector2(),
                          i < mesh.colors.size() ? mesh.colors[i] : Color32()};
         }
-        glBindVertexArray(layout);
         Fill<Vertex>(GL_ARRAY_BUFFER, vertices, packed, GL_STATIC_DRAW);
         Fill<int>(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.triangles, GL_STATIC_DRAW);
+    }
+
+    void Bind() const {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+        glBindBuffer(GL_ARRAY_BUFFER, vertices);
         PointAttribute(POSITION, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
         PointAttribute(NORMAL, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
         PointAttribute(UV, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
         PointAttribute(COLOR, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-        for (GLuint location = FIRST_ROW; location <= TINT; ++location) glVertexAttribDivisor(location, 1);
     }
 
-    VertexArray layout;
     Buffer vertices;
     Buffer indices;
     int indexCount;
@@ -45,6 +47,11 @@ const MeshCopy& CopyOf(const Mesh& mesh) {
     return static_cast<const MeshCopy&>(*mesh.OnDevice());
 }
 
+}
+
+MeshQueue::MeshQueue() {
+    glBindVertexArray(_layout);
+    for (GLuint location = FIRST_ROW; location <= TINT; ++location) glVertexAttribDivisor(location, 1);
 }
 
 void MeshQueue::Prepare(std::span<const DrawList::Item> items) {
@@ -93,9 +100,10 @@ void MeshQueue::Draw(const Group& group, bool isCasting, DrawCounts& counts) con
     SetEnabled(GL_CULL_FACE, !draw.material->IsTwoSided());
     glFrontFace(group.nearest.isMirrored ? GL_CCW : GL_CW);
 
+    glBindVertexArray(_layout);
     const MeshCopy& mesh = CopyOf(*draw.mesh);
+    mesh.Bind();
     const std::size_t start = group.firstInstance * sizeof(Instance);
-    glBindVertexArray(mesh.layout);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     for (GLuint row = 0; row < 3; ++row)
         PointAttribute(FIRST_ROW + row, 4, GL_FLOAT, sizeof(Instance), start + row * sizeof(Vector4));

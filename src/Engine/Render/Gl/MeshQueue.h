@@ -11,6 +11,8 @@ namespace Engine::Gl {
 /// The meshes of one pass, gathered into as few instanced calls as can be.
 class MeshQueue {
 public:
+    MeshQueue();
+
     /// `items` must last until they are drawn.
     void Prepare(std::span<const DrawList::Item> items);
 
@@ -42,6 +44,8 @@ private:
     std::vector<Instance> _instances;
     std::vector<Group> _groups;
     Buffer _instanceBuffer;
+    // One for all meshes: with one each, the software renderer compiles every vertex shader twice.
+    VertexArray _layout;
 };
 
 }

@@ -18,6 +18,7 @@ public:
         std::string messages = AddStage(GL_VERTEX_SHADER, "#version 300 es\n#define VERTEX\n" + source);
         messages += AddStage(GL_FRAGMENT_SHADER, "#version 300 es\n#define FRAGMENT\n" + source);
         glLinkProgram(_name);
+        ReleaseStages();
         glGetProgramiv(_name, GL_LINK_STATUS, &_isLinked);
         if (!_isLinked) {
             Log::Error("Shaders/{}.glsl: {}{}", shader.Name(), messages, Messages(glGetProgramInfoLog, _name));
@@ -71,8 +72,14 @@ private:
         glShaderSource(stage, 1, &text, nullptr);
         glCompileShader(stage);
         glAttachShader(_name, stage);
-        glDeleteShader(stage);  // once the program is
+        glDeleteShader(stage);  // once it is detached
         return Messages(glGetShaderInfoLog, stage);
+    }
+
+    void ReleaseStages() const {
+        std::array<GLuint, 2> stages{};
+        glGetAttachedShaders(_name, stages.size(), nullptr, stages.data());
+        for (const GLuint stage : stages) glDetachShader(_name, stage);
     }
 
     static std::string Messages(decltype(&glGetShaderInfoLog) read, GLuint name) {
