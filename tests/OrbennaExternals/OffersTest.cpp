@@ -144,6 +144,21 @@ TEST_F(CrossPromoTest, OpensAfterTheStartHoldsItsCloseButtonBackAndLeavesTheGame
     EXPECT_FALSE(World::Get<UiSystem>().HitAt({270, 480}));
 }
 
+TEST_F(CrossPromoTest, NeitherTheWindowNorARewardAtTheStartSwitchesAMutedGamesSoundOn) {
+    Start();
+    World::Get<Audio>().SetMasterVolume(0);
+    PlayNow();
+    ASSERT_TRUE(RunUntil([] { return !Window().IsOpen(); }));
+    EXPECT_EQ(World::Get<Audio>().MasterVolume(), 0);
+
+    _installed = R"("com.example.wobblepop")";
+    Start();
+    World::Get<Audio>().SetMasterVolume(0);
+    RunFor(3);
+    EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(World::Get<Audio>().MasterVolume(), 0);
+}
+
 TEST_F(CrossPromoTest, AReturnWithoutTheGameClosesTheWindowAndOneWithItPaysAndMovesOn) {
     Start();
     PlayNow();

@@ -1,6 +1,5 @@
 #include "OrbennaExternals/CrossPromo/CrossPromoUI.h"
 
-#include "Engine/Audio/Audio.h"
 #include "Engine/Engine.h"
 #include "Engine/UI/Ui.h"
 #include "Engine/Video/VideoPlayer.h"
@@ -57,7 +56,6 @@ void CrossPromoUI::OnOpening() { closeButton->GetSceneObject().SetActive(true); 
 
 void CrossPromoUI::OnClosing() {
     Time::SetTimeScale(1);
-    World::Get<Audio>().SetMasterVolume(1);
     ClearOutRenderTexture(*videoPlayer);
 }
 

@@ -19,7 +19,7 @@ public:
         : OfferWindowAnimation({.showDelay = 0.5f, .rewardPanelDelay = 0.5f, .deactivatesFadedGroups = true}) {}
 };
 
-/// The promoted game's window, with its video. It leaves the game at full speed and volume, whatever they were before.
+/// The promoted game's window, with its video. It leaves the game at full speed, whatever it was before.
 class CrossPromoUI final : public OfferWindow {
 public:
     /// Makes the player's picture white.

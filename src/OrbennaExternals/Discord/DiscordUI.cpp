@@ -1,6 +1,5 @@
 #include "OrbennaExternals/Discord/DiscordUI.h"
 
-#include "Engine/Audio/Audio.h"
 #include "Engine/Engine.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/UI/Ui.h"
@@ -42,16 +41,12 @@ float DiscordUI::CloseButtonDelay() const { return Settings().showCloseButtonAft
 
 void DiscordUI::OnOpening() {
     closeButton->GetSceneObject().SetActive(false);
-    if (IsOpen()) return;  // the current values are the window's own
-    _initialTimeScale = Time::TimeScale();
-    _initialAudioVolume = World::Get<Audio>().MasterVolume();
+    if (!IsOpen()) _initialTimeScale = Time::TimeScale();
 }
 
-// A window that opened behind an ad has saved the ad's zeros. What the ad has put back since then is left alone.
 void DiscordUI::OnClosing() {
-    Audio& audio = World::Get<Audio>();
+    // Behind an ad it has saved the ad's standstill, which the ad may have ended since.
     if (Time::TimeScale() == 0) Time::SetTimeScale(_initialTimeScale);
-    if (audio.MasterVolume() == 0) audio.SetMasterVolume(_initialAudioVolume);
 }
 
 void DiscordUI::OnDiscordButtonClicked() {

@@ -15,7 +15,7 @@ public:
         : OfferWindowAnimation({.showDelay = 0.1f, .rewardPanelDelay = 0, .deactivatesFadedGroups = false}) {}
 };
 
-/// The community offer's window. It leaves the game at the speed and volume that it had when the window opened.
+/// The community offer's window. It leaves the game at the speed that it had when the window opened.
 class DiscordUI final : public OfferWindow {
     void Describe(Engine::Fields& field) override;
     void OnCreate() override;
@@ -30,7 +30,6 @@ class DiscordUI final : public OfferWindow {
 
     Engine::Ref<Engine::Button> discordButton;
     float _initialTimeScale = 1;
-    float _initialAudioVolume = 1;
 };
 
 }

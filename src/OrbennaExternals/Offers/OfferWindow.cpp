@@ -41,9 +41,10 @@ Routine OfferWindow::ShowRoutine(float delay) {
     co_await RealSeconds(delay);
 
     OnOpening();
-    _isOpen = true;
+    Audio& audio = World::Get<Audio>();
+    if (!std::exchange(_isOpen, true)) _initialAudioVolume = audio.MasterVolume();
     Time::SetTimeScale(0);
-    World::Get<Audio>().SetMasterVolume(0);
+    audio.SetMasterVolume(0);
 
     AcceptButton().GetSceneObject().SetActive(true);
     getRewardEffect->GetSceneObject().SetActive(false);
@@ -54,7 +55,9 @@ Routine OfferWindow::ShowRoutine(float delay) {
 
 void OfferWindow::Hide() {
     OnClosing();
-    _isOpen = false;
+    // A window that opened behind an ad has saved the ad's silence. What the ad has put back since then is left alone.
+    Audio& audio = World::Get<Audio>();
+    if (std::exchange(_isOpen, false) && audio.MasterVolume() == 0) audio.SetMasterVolume(_initialAudioVolume);
     windowAnimation->Hide({}, [this] { SetGroupsActive(false); });
 }
 

@@ -40,7 +40,7 @@ protected:
     virtual void FillTexts() { SetRewardAmountText(); }
     /// Just before the game is frozen.
     virtual void OnOpening() = 0;
-    /// Gives the game its time and sound back.
+    /// Gives the game its time back.
     virtual void OnClosing() = 0;
 
     Engine::Ref<Engine::CanvasGroup> content;
@@ -61,6 +61,7 @@ private:
     Engine::Ref<Engine::Transform> rewardIconHolder;
     Engine::RoutineHandle showCloseButtonRoutine;
     bool _isOpen = false;
+    float _initialAudioVolume = 1;  // 0 for a player who has switched the sound off
 };
 
 }
