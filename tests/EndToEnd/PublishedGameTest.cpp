@@ -1,7 +1,9 @@
 #include <csignal>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
+#include "Engine/Core/Files.h"
 #include "Engine/Core/Screen.h"
 #include "GameCore/UI/EndScreen/EndScreen.h"
 #include "Support/EndToEndTest.h"
@@ -62,7 +64,14 @@ struct Places {
 /// The real program with its ads, watched through its files, its window and its sound.
 class PublishedGameTest : public EndToEndTest {
 protected:
-    PublishedGameTest() { WriteSaves(_folder); }
+    PublishedGameTest() {
+        WriteSaves(_folder);
+        // Wherever the end screen's arrow stops, it says x2: a second payment cannot pass for a higher multiplier.
+        const std::string name = "UI/Screens/EndScreen.json";
+        const std::string shipped = Files::Read(Tolvane2::App::Game::ProjectFolder() / "assets/Prefabs" / name).value();
+        const std::regex multiplier(R"("_multiplierValue": \d+)");
+        UsePrefab(name, std::regex_replace(shipped, multiplier, R"("_multiplierValue": 2)"));
+    }
     void TearDown() override {
         if (!_game) return;
         EXPECT_EQ(Quit(), 0);
@@ -118,16 +127,14 @@ protected:
         EXPECT_LT(2 * (Coins() - _coinsBeforeAd), _income);
         _coinsBeforeAd = Coins();
     }
-    /// The end screen can be left, and the ad has multiplied the run's coins once.
+    /// The end screen can be left, and the ad has doubled the run's coins once.
     void ExpectPaidOnce() {
         ASSERT_TRUE(Eventually([&] { return Coins() > _coinsBeforeAd; }, PATIENCE));
         ASSERT_TRUE(LeavesTheEndScreen());
-        // The arrow stops on x2, x3 or x5, and the few coins that were picked up on the way are not multiplied.
+        // The few coins that were picked up on the way are not doubled.
         const std::int64_t paid = Coins() - _coinsBeforeAd;
-        const auto fits = [&](int extra) {
-            return paid % extra == 0 && paid <= extra * _income && 2 * paid > extra * _income;
-        };
-        EXPECT_TRUE(fits(1) || fits(2) || fits(4)) << paid << " for a run of " << _income;
+        EXPECT_LE(paid, _income);
+        EXPECT_GT(2 * paid, _income);
     }
 
     void StartHouseAd() {

@@ -1,6 +1,8 @@
 #include "Engine/Audio/Audio.h"
 #include "GameCore/Core/AnalyticsAndAdvertisement/IGameAds.h"
 #include "GameCore/Core/AnalyticsAndAdvertisement/OrbennaStarter.h"
+#include "GameCore/UI/EndScreen/AnimatedCounter.h"
+#include "GameCore/UI/EndScreen/MultipliersDisplayAnimation.h"
 #include "Orbenna/Ads/HouseAds.h"
 #include "Orbenna/OrbennaRemoteConfig.h"
 #include "OrbennaExternals/CrossPromo/CrossPromoUI.h"
@@ -19,6 +21,8 @@ using Kestrune::OrbennaExternals::CrossPromo::CrossPromoUI;
 using Kestrune::OrbennaExternals::Discord::DiscordUI;
 using OrbennaSpace::OrbennaRemoteConfig;
 using Tolvane2::Core::AnalyticsAndAdvertisement::IGameAds;
+using Tolvane2::UI::End::AnimatedCounter;
+using Tolvane2::UI::End::MultipliersDisplayAnimation;
 
 /// The SDK and its offers in the whole game.
 class PublishingTest : public PlayTest {
@@ -170,13 +174,15 @@ TEST_F(PublishingTest, TheGameIsPlayableAfterEveryBadAnswerOfTheServer) {
     }
 }
 
-TEST_F(PublishingTest, AsShippedTheEndScreensClaimPlaysAHouseAdOverAFrozenGame) {
+TEST_F(PublishingTest, AsShippedTheEndScreensClaimPlaysAHouseAdOverAFrozenGameAndPaysOnce) {
     SaveVeteran();
     Boot();
     Launch();
     ReachCheckpoint();
     ASSERT_TRUE(Press("Claim"));
     const int coins = Coins();
+    const int gained = FindComponent<AnimatedCounter>()->TargetValue();
+    const int multiplier = FindComponent<MultipliersDisplayAnimation>()->GetCurrentDisplay().MultiplierValue();
     RunFor(1);
     const double frozenAt = Time::GameTime();
     RunFor(3);
@@ -186,6 +192,8 @@ TEST_F(PublishingTest, AsShippedTheEndScreensClaimPlaysAHouseAdOverAFrozenGame) 
     TapAt({270, 480});
     ASSERT_TRUE(RunUntil([&] { return Coins() > coins; }));
     EXPECT_EQ(Time::TimeScale(), 1);
+    RunFor(3);
+    EXPECT_EQ(Coins(), coins + gained * (multiplier - 1));
 }
 
 TEST_F(PublishingTest, AnOfferThatOpensBehindAHouseAdLeavesTheGameRunningAndAudible) {

@@ -44,9 +44,22 @@ void EndToEndTest::UseScene(std::string_view json) {
     _folder.Write("assets/Project.json", settings.ToString());
     _folder.Write("assets/Application.json", R"({"name": "Application"})");
     _folder.Write("assets/Scene.json", json);
+    CopyProgram();
+}
+
+void EndToEndTest::UsePrefab(const std::string& name, std::string_view json) {
+    _folder.Write("assets/Prefabs/" + name, json);
+    fs::copy(Tolvane2::App::Game::ProjectFolder() / "assets/Prefabs", _folder.Path() / "assets/Prefabs",
+             fs::copy_options::recursive | fs::copy_options::skip_existing);
+    CopyProgram();
+}
+
+void EndToEndTest::CopyProgram() {
+    const fs::path project = Tolvane2::App::Game::ProjectFolder();
     fs::create_symlink(project / "config", _folder.Path() / "config");
     for (const fs::directory_entry& entry : fs::directory_iterator(project / "assets"))
-        if (entry.is_directory()) fs::create_symlink(entry, _folder.Path() / "assets" / entry.path().filename());
+        if (const fs::path link = _folder.Path() / "assets" / entry.path().filename(); !fs::exists(link))
+            fs::create_symlink(entry, link);
     fs::copy_file(_program, _folder.Path() / "tolvane");
     fs::create_symlink(_program.parent_path() / "tolvane-webview", _folder.Path() / "tolvane-webview");
     _program = _folder.Path() / "tolvane";

@@ -13,6 +13,8 @@ class EndToEndTest : public testing::Test {
 protected:
     /// Has later launches run a copy of the program whose only scene is this one.
     void UseScene(std::string_view json);
+    /// Has later launches run a copy of the program in which this file of "assets/Prefabs" reads `json`.
+    void UsePrefab(const std::string& name, std::string_view json);
     /// Starts the program on this test's data folder, and returns once its window is there and has the focus.
     void Launch(glm::ivec2 size = {270, 480}, const std::vector<std::string>& moreArguments = {});
     /// Closes it as the user would, and returns its exit code.
@@ -36,6 +38,9 @@ protected:
     std::filesystem::path _program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tolvane";
 
 private:
+    /// Into the test's folder. Whatever is not yet in its "assets" is linked to the project's.
+    void CopyProgram();
+
     VirtualDisplay _display{_folder.Path()};
     std::string _windowId;
     glm::ivec2 _size{};
