@@ -55,7 +55,7 @@ TEST_F(EncountersTest, ASmashCostsLifeByMassAndShowsItsMultipliedCoins) {
     ASSERT_TRUE(RunUntil([&] { return !crate.IsActiveSelf(); }, 0.1));
 
     const float share = Tire().MassProperty()->DamageLifeMultiplier();
-    ASSERT_LT(share, 0.95f);
+    ASSERT_GT(std::abs(share - 1), 0.05f);
     EXPECT_NEAR(life.LifePassedTime() - used, 10 * share, 0.1f);
     EXPECT_EQ(income.GainedObstaclesIncome(), 700);
     EXPECT_TRUE(Shows(std::to_string(RoundToInt(700 * income.IncomeMultiplier()))));

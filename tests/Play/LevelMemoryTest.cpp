@@ -7,6 +7,7 @@
 #include "GameCore/Level/RoadChunks/RoadChunk.h"
 #include "GameCore/Level/TireLauncher.h"
 #include "GameCore/PickUps/PickUpSpawnPoint.h"
+#include "GameCore/Tire/Properties/TireProperties.h"
 #include "GameCore/Tire/Tire.h"
 #include "Support/PlayTest.h"
 
@@ -96,7 +97,8 @@ TEST_F(LevelMemoryTest, TheLastRiderOfAGroupPaysTheBonusOnceHoweverOftenItWasLis
         Kill(*launcher);
         EXPECT_EQ(Riders().EliminatedEnemiesCount(), ++killed);
     }
-    EXPECT_THAT(bonuses, ElementsAre(260));
+    ASSERT_GT(Tire().IncomeProperty()->TotalMoneyMultiplier(), 1);
+    EXPECT_THAT(bonuses, ElementsAre(RoundToInt(200 * Tire().IncomeProperty()->TotalMoneyMultiplier())));
 }
 
 }

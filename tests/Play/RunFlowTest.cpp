@@ -260,6 +260,7 @@ TEST_F(RunFlowTest, AnalyticsCountsGroupsAsLevelsAndReportsNoStartTwice) {
     ReachCheckpoint();
     ASSERT_TRUE(Press("Continue"));
     Launch();
+    FindComponent<TireLifeService>()->TakeHit(1000);  // else the group's gift revives it
     Tire().Die();
     Step();
     EXPECT_THAT(EventNames("level_"), ElementsAre("level_start", "level_complete", "level_start", "level_fail"));

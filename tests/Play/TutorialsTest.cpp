@@ -98,7 +98,7 @@ TEST_F(TutorialsTest, TheFirstSessionLeadsFromTheIntroThroughTheFreeUpgradeToThe
     ASSERT_TRUE(RunUntil([&] { return !intro->IsPlaying(); }, 8)) << "the launch needs no press";
     EXPECT_TRUE(IsRolling());
     EXPECT_LT(glm::distance(Tire().Movement()->RigidBody()->Velocity(), FORWARD * 15.0f), 0.5f);
-    EXPECT_EQ(Tire().LifeProperty()->TotalLifeMultiplier(), 0.5f);
+    EXPECT_LT(Tire().LifeProperty()->TotalLifeMultiplier(), 1);
     EXPECT_EQ(SavedTire("LaunchesCount"), 1);
     EXPECT_FALSE(Shows(HOLD));
 

@@ -177,8 +177,8 @@ TEST_F(TireTest, LevelsSetLifeMassIncomeAndPrices) {
     EXPECT_FLOAT_EQ(life.CalculateMotorVelocityBasedOnTime(seconds, 20), 20);
     EXPECT_FLOAT_EQ(life.CalculateMotorVelocityBasedOnTime(seconds + lifeData.DecoyLifeTime() / 2, 20), 10);
     EXPECT_EQ(_tire->MassProperty()->ObstacleSlowMultiplier(), 0);
-    EXPECT_FLOAT_EQ(_tire->IncomeProperty()->TotalMoneyMultiplier(), 5.2f);
     const auto& incomeData = *_tire->IncomeProperty()->IncomeData();
+    EXPECT_FLOAT_EQ(_tire->IncomeProperty()->TotalMoneyMultiplier(), 1 + 42 * incomeData.AddToMoneyMultiplierPerLevel());
     EXPECT_EQ(_tire->IncomeProperty()->Price(), incomeData.BasePrice() + 2 * incomeData.AddToPricePerLevel())
         << "hidden levels are free";
 }
@@ -188,6 +188,7 @@ TEST_F(TireTest, IncomeRoundsEachDistanceToEvenBeforeMultiplying) {
     distances.Initialize();
     _tire->GetTransform().SetPosition({75, 40, 100});
     distances.UpdateDistance();
+    OverwriteFromJson(*_tire->IncomeProperty()->IncomeData(), R"({"_addToMoneyMultiplierPerLevel": 0.1})");
     _tire->IncomeProperty()->SetLevel(10, 0);
 
     EXPECT_EQ(_tire->IncomeProperty()->CalculateTotalMoney(false, 3, distances), 2 * (3 + 12));
