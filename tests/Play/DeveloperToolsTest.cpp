@@ -88,7 +88,8 @@ TEST_F(DeveloperToolsTest, TheRightCodeOpensTheConsoleWhichAddsCoinsHidesTheUiAn
     EXPECT_TRUE(IsShown("QAConsole/Panel"));
     Type("QAConsole/Panel/Level/InputField", "3");
     Tap("QAConsole/Panel/Level/Load");
-    ASSERT_TRUE(RunUntil([&] { return !before && canLaunch(); }));
+    // With coins to spend the launch is locked, but the cards are back.
+    ASSERT_TRUE(RunUntil([&] { return !before && !Tolvane2::Playtest::GameView::ReachableButtons().empty(); }));
     EXPECT_EQ(Coins(), 1000);
 
     EXPECT_FALSE(IsShown("QAConsole"));
