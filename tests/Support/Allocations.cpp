@@ -1,6 +1,7 @@
 #include "Support/Allocations.h"
 
 #include <cstddef>
+#include <malloc.h>
 
 namespace {
 thread_local int allocationCount = 0;
@@ -19,3 +20,13 @@ int Testing::CountAllocations(const std::function<void()>& work) {
     work();
     return allocationCount;
 }
+
+#if __has_feature(address_sanitizer)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+std::int64_t Testing::HeapBytes() { return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes()); }
+#else
+std::int64_t Testing::HeapBytes() {
+    const auto heap = mallinfo2();
+    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+}
+#endif

@@ -35,7 +35,8 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(ALCdevice* device, std::vector<ALCint> attributes, bool isLoopback) {
     if (!device) return nullptr;
-    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
+    attributes.insert(attributes.end(),
+                      {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
     if (ALCcontext* context = alcCreateContext(device, attributes.data()))
         return std::make_unique<AudioDevice>(device, context, isLoopback);
     alcCloseDevice(device);

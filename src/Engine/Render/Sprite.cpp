@@ -6,8 +6,9 @@
 namespace Engine {
 namespace {
 
-constexpr int FIRST_PAGE_SIZE = 2048;
-constexpr int LATER_PAGE_SIZE = 1024;  // little is left over, and a page takes its whole memory at once
+// A page takes all its memory at once. The first holds what a run shows, so that this stays one batch.
+constexpr glm::ivec2 FIRST_PAGE_SIZE{2048, 1536};
+constexpr glm::ivec2 LATER_PAGE_SIZE{1024, 1024};
 constexpr int MIP_LEVELS = 3;
 /// One texel of the smallest level: cells are aligned to it and padded by it, so that no level mixes two sprites.
 constexpr int GRID = 1 << (MIP_LEVELS - 1);
@@ -54,8 +55,8 @@ public:
         Bitmap cell = WithEdgesExtruded(bitmap);
         cell.Premultiply();
         for (std::size_t i = 0;; ++i) {
-            const int size = i == 0 ? FIRST_PAGE_SIZE : LATER_PAGE_SIZE;
-            if (i == _pages.size()) _pages.emplace_back(std::max(size, cell.width), std::max(size, cell.height));
+            const glm::ivec2 size = i == 0 ? FIRST_PAGE_SIZE : LATER_PAGE_SIZE;
+            if (i == _pages.size()) _pages.emplace_back(std::max(size.x, cell.width), std::max(size.y, cell.height));
             const std::optional<glm::ivec2> corner = _pages[i].Reserve(cell.width, cell.height);
             if (!corner) continue;
             Texture& texture = *_pages[i].texture;

@@ -1,12 +1,12 @@
 #include "Engine/UI/UiTypes.h"
 
 #include "Engine/Data/TypeRegistry.h"
+#include "Engine/UI/DebugConsole.h"
 #include "Engine/UI/FadingFill.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Joystick.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Ui.h"
-#include "Engine/UI/DebugConsole.h"
 
 namespace Engine {
 
