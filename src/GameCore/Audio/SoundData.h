@@ -3,13 +3,8 @@
 #include <memory>
 
 #include "Engine/Data/Assets.h"
+#include "GameCore/Forward.h"
 #include "GameCore/Helpers/RangeFloat.h"
-
-namespace Engine {
-class AudioClip;
-class AudioMixerGroup;
-class AudioSource;
-}
 
 namespace Tolvane2::Audio {
 

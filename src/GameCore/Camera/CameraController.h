@@ -3,15 +3,7 @@
 #include "Engine/Scene/Component.h"
 #include "GameCore/Camera/CameraSpeedEffects.h"
 #include "GameCore/Camera/ICameraController.h"
-
-namespace Engine {
-class Camera;
-class CameraDriver;
-}
-namespace Tolvane2::Tires {
-class Tire;
-class TireCameraPoint;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::CameraStuff {
 

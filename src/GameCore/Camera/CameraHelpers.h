@@ -3,11 +3,7 @@
 #include "Engine/Math/Math.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Layers.h"
-
-namespace Engine {
-class Camera;
-class CameraAvoidance;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::CameraStuff {
 

@@ -3,11 +3,7 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Curve.h"
 #include "GameCore/Camera/ShakeData.h"
-
-namespace Engine {
-class CameraNoise;
-class VirtualCamera;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::CameraStuff {
 

@@ -1,14 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-class ParticleSystem;
-class VirtualCamera;
-}
-namespace Tolvane2::Tires {
-class TireMovement;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::CameraStuff {
 

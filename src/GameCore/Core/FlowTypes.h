@@ -1,8 +1,6 @@
 #pragma once
 
-namespace Engine {
-class TypeRegistry;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Core {
 

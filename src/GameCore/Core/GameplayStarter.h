@@ -2,20 +2,7 @@
 
 #include "Engine/Scene/Component.h"
 #include "GameCore/Core/SceneServices.h"
-
-namespace Kestrune::Modules::GameResources {
-class IGameResourcesService;
-}
-namespace Kestrune::Modules::SaveLoadSystem {
-class ISaveLoadSystem;
-}
-namespace Kestrune::Modules::TimeService {
-class ITimeService;
-}
-namespace Tolvane2::Core::AnalyticsAndAdvertisement {
-class IGameAnalytics;
-class IGameRemote;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Core {
 

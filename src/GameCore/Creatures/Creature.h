@@ -4,15 +4,9 @@
 
 #include "Engine/Injection/Container.h"
 #include "GameCore/Dialogs/DialogPlayer.h"
+#include "GameCore/Forward.h"
 #include "GameCore/Helpers/Pools/PooledItem.h"
 #include "GameCore/Level/Obstacles/Obstacle.h"
-
-namespace Engine {
-class AudioSource;
-}
-namespace Tolvane2::Level::Chunks {
-class RoadChunk;
-}
 
 namespace Tolvane2::Creatures {
 

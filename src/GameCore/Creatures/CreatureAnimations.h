@@ -4,11 +4,8 @@
 #include <vector>
 
 #include "Engine/Scene/Component.h"
+#include "GameCore/Forward.h"
 #include "GameCore/Helpers/RangeFloat.h"
-
-namespace Engine {
-class Animator;
-}
 
 namespace Tolvane2::Creatures {
 

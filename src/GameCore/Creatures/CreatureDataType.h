@@ -6,10 +6,7 @@
 #include <vector>
 
 #include "Engine/Data/Assets.h"
-
-namespace Engine {
-class Sprite;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Creatures {
 

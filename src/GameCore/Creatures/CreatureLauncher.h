@@ -1,17 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Transform.h"
-
-namespace Tolvane2::Level::Chunks {
-class RoadChunk;
-}
-namespace Tolvane2::Level::Obstacles {
-class IObstaclesCreator;
-class Obstacle;
-}
-namespace Tolvane2::Level::RoadAccidents {
-class TireTrigger;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Creatures {
 

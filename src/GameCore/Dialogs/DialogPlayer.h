@@ -3,10 +3,7 @@
 #include <vector>
 
 #include "Engine/Scene/Transform.h"
-
-namespace Tolvane2::UI::SpeechBubbles {
-class SpeechBubble;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Dialogs {
 

@@ -4,31 +4,10 @@
 #include <vector>
 
 #include "Engine/Scene/Component.h"
+#include "GameCore/Forward.h"
 #include "GameCore/Helpers/RepeatingActionTimer.h"
 #include "GameCore/Tire/Visual/TireVisual.h"
 #include "GameModules/Helpers/SaveData/SerializableDictionary.h"
-
-namespace Tolvane2::Creatures {
-class Creature;
-}
-namespace Tolvane2::Dialogs {
-class DialogData;
-}
-namespace Tolvane2::Level {
-class TireLauncher;
-}
-namespace Tolvane2::Level::Obstacles {
-class IObstaclesCreator;
-}
-namespace Tolvane2::Tires {
-class Tire;
-}
-namespace Tolvane2::UI {
-class MainCanvas;
-}
-namespace Tolvane2::UI::SpeechBubbles {
-class ISpeechBubbleCreator;
-}
 
 namespace Tolvane2::Level::Details {
 

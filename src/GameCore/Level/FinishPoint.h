@@ -1,13 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-class VirtualCamera;
-}
-namespace Tolvane2::Audio {
-class SoundData;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Level {
 

@@ -3,23 +3,7 @@
 #include <span>
 
 #include "Engine/Scene/Component.h"
-
-namespace Kestrune::Modules::GameResources {
-class IGameResourcesService;
-}
-namespace Tolvane2::Creatures {
-class Creature;
-class CreatureLauncher;
-}
-namespace Tolvane2::Level::Chunks {
-class RoadChunk;
-}
-namespace Tolvane2::Level::Road {
-class IRoadProgression;
-}
-namespace Tolvane2::Tires::Properties {
-class ITireIncomeService;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Level {
 

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
-
-namespace Tolvane2::Tires {
-class Tire;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Level {
 

@@ -2,13 +2,7 @@
 
 #include "Engine/Scene/Component.h"
 #include "Engine/Tween/Tween.h"
-
-namespace Engine {
-class VirtualCamera;
-}
-namespace Tolvane2::Tires {
-class Tire;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Level {
 

@@ -2,26 +2,8 @@
 
 #include "Engine/Scene/Component.h"
 #include "GameCore/Camera/ShakeData.h"
+#include "GameCore/Forward.h"
 #include "GameCore/Tire/TireSaveData.h"
-
-namespace Kestrune::Modules::SaveLoadSystem {
-class ISaveLoadSystem;
-}
-namespace Tolvane2::CameraStuff {
-class ICameraController;
-}
-namespace Tolvane2::Level::Chunks {
-class ChunkSavePoint;
-}
-namespace Tolvane2::Level::Road {
-class IRoadLoader;
-}
-namespace Tolvane2::Tires {
-class Tire;
-}
-namespace Tolvane2::UI {
-class MainCanvas;
-}
 
 namespace Tolvane2::Level {
 

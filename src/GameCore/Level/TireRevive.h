@@ -2,28 +2,7 @@
 
 #include "Engine/Math/Math.h"
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-class ParticleSystem;
-}
-namespace Kestrune::Modules::GameResources {
-class IGameResourcesService;
-}
-namespace Kestrune::Modules::SaveLoadSystem {
-class ISaveLoadSystem;
-}
-namespace Tolvane2::Audio {
-class IGlobalAudioPlayer;
-}
-namespace Tolvane2::Level::Road {
-class IRoadProgression;
-}
-namespace Tolvane2::Tires {
-class Tire;
-}
-namespace Tolvane2::Tires::Properties {
-class ITireLifeService;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Level {
 

@@ -2,15 +2,9 @@
 
 #include "Engine/Injection/Container.h"
 #include "Engine/Scene/Transform.h"
+#include "GameCore/Forward.h"
 #include "GameCore/Helpers/Pools/PooledItem.h"
 #include "GameCore/VFX/ParticlesType.h"
-
-namespace Tolvane2::Audio {
-class SoundData;
-}
-namespace Tolvane2::VFX {
-class IInstancedParticlesPlayer;
-}
 
 namespace Tolvane2::PickUps {
 

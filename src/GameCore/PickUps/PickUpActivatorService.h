@@ -1,19 +1,7 @@
 #pragma once
 
+#include "GameCore/Forward.h"
 #include "GameCore/PickUps/PickUp.h"
-
-namespace Kestrune::Modules::GameResources {
-class IGameResourcesService;
-}
-namespace Kestrune::Modules::SaveLoadSystem {
-class ISaveLoadSystem;
-}
-namespace Tolvane2::Level::Road {
-class IRoadProgression;
-}
-namespace Tolvane2::Tires {
-class Tire;
-}
 
 namespace Tolvane2::PickUps {
 

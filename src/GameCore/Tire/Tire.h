@@ -5,30 +5,11 @@
 
 #include "Engine/Scene/Component.h"
 #include "GameCore/Dialogs/DialogPlayer.h"
+#include "GameCore/Forward.h"
 #include "GameCore/Tire/Properties/TireProperties.h"
 #include "GameCore/Tire/TireDeath.h"
 #include "GameCore/Tire/TireMovement.h"
 #include "GameCore/Tire/TireSensors.h"
-
-namespace Kestrune::Modules::SaveLoadSystem {
-class ISaveLoadSystem;
-}
-namespace Kestrune::Modules::TimeService {
-class ITimeService;
-}
-namespace Tolvane2::Level {
-class FinishPoint;
-}
-namespace Tolvane2::Level::Environment {
-class EnvironmentDetector;
-}
-namespace Tolvane2::Level::Obstacles {
-class CreaturesSlowTimeDetector;
-class ObstaclesDetector;
-}
-namespace Tolvane2::PickUps {
-class PickUpDetector;
-}
 
 namespace Tolvane2::Tires {
 

@@ -3,10 +3,7 @@
 #include <memory>
 
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-struct PhysicsMaterial;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Tires {
 

@@ -2,10 +2,7 @@
 
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Scene/Transform.h"
-
-namespace Tolvane2::CameraStuff {
-class ICameraController;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Tires {
 

@@ -1,19 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
-
-namespace Kestrune::Modules::GameResources {
-class IGameResourcesService;
-}
-namespace Tolvane2::Level::Chunks {
-class ILevelDataProvider;
-}
-namespace Tolvane2::Tires {
-class Tire;
-}
-namespace Tolvane2::UI {
-class MainCanvas;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Tutorial {
 

@@ -3,24 +3,8 @@
 #include <vector>
 
 #include "Engine/Scene/Component.h"
+#include "GameCore/Forward.h"
 #include "GameCore/Helpers/RangeFloat.h"
-
-namespace Tolvane2::Creatures {
-class Creature;
-class CreatureDataType;
-}
-namespace Tolvane2::Level::Chunks {
-class RoadChunk;
-}
-namespace Tolvane2::Level::Obstacles {
-class IObstaclesCreator;
-}
-namespace Tolvane2::Level::Road {
-class IRoadProgression;
-}
-namespace Tolvane2::Tires {
-class Tire;
-}
 
 namespace Tolvane2::Tutorial {
 

@@ -1,29 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-class VirtualCamera;
-}
-namespace Kestrune::Modules::SaveLoadSystem {
-class ISaveLoadSystem;
-}
-namespace Tolvane2::CameraStuff {
-class ICameraController;
-}
-namespace Tolvane2::Level {
-class TireLauncher;
-}
-namespace Tolvane2::Level::Road {
-class IRoadProgression;
-}
-namespace Tolvane2::Tires {
-class Tire;
-}
-namespace Tolvane2::UI {
-class IGameInput;
-class MainCanvas;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Tutorial {
 

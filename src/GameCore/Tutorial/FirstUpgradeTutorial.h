@@ -1,22 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
-
-namespace Kestrune::Modules::GameResources {
-class IGameResourcesService;
-}
-namespace Kestrune::Modules::SaveLoadSystem {
-class ISaveLoadSystem;
-}
-namespace Tolvane2::Level {
-class TireLauncher;
-}
-namespace Tolvane2::Tires {
-class Tire;
-}
-namespace Tolvane2::UI {
-class MainCanvas;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Tutorial {
 

@@ -3,11 +3,7 @@
 #include <vector>
 
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-class TimelinePlayer;
-class VirtualCamera;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Tutorial {
 

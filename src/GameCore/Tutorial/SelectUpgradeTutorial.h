@@ -3,22 +3,7 @@
 #include <vector>
 
 #include "Engine/Scene/Transform.h"
-
-namespace Kestrune::Modules::SaveLoadSystem {
-class ISaveLoadSystem;
-}
-namespace Tolvane2::Level {
-class TireLauncher;
-}
-namespace Tolvane2::Tires {
-class Tire;
-}
-namespace Tolvane2::UI {
-class MainCanvas;
-}
-namespace Tolvane2::UI::Tutorial {
-class TutorialHandUI;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Tutorial {
 

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
-
-namespace Tolvane2::Displayer {
-class BaseDisplayer;
-class CanvasGroupDisplayer;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::UI {
 

@@ -4,38 +4,10 @@
 
 #include "Engine/Math/Math.h"
 #include "Engine/Scene/Component.h"
+#include "GameCore/Forward.h"
 
-namespace Engine {
-class Button;
-class RectTransform;
-}
-namespace Fenwarrow::UI::CharacterUI {
-class HoldButton;
-}
-namespace Kestrune::DeveloperUtilities {
-class QAConsole;
-}
-namespace Kestrune::Modules::GameResources {
-class IGameResourcesService;
-}
-namespace Tolvane2::Audio {
-class IGlobalAudioPlayer;
-}
-namespace Tolvane2::CameraStuff {
-class ICameraController;
-}
-namespace Tolvane2::Core::AnalyticsAndAdvertisement {
-class IGameAds;
-}
-namespace Tolvane2::Level {
-class ITireRevive;
-class TireLauncher;
-}
 namespace Tolvane2::Tires {
 class Tire;
-namespace Properties {
-class ITireIncomeService;
-}
 }
 
 namespace Tolvane2::UI {
@@ -43,24 +15,6 @@ namespace Tolvane2::UI {
 class CutsceneCanvas;
 class EndScreen;
 class JoystickInput;
-namespace DynamicVelocityLabels {
-class DynamicTireLabels;
-}
-namespace LevelProgress {
-class TireRoadProgress;
-}
-namespace Offers {
-class OfferDisplays;
-}
-namespace Settings {
-class SettingsScreen;
-}
-namespace SpentResources {
-class MovingDisplaysScreen;
-}
-namespace UpgradeButtons {
-class TireSetupButtons;
-}
 
 /// The hub of the game scene's screen: it holds the panels, wires them to the tire and the launcher, and switches the
 /// steering on and off with the run. There is no stack of panels; each shows and hides itself.

@@ -3,14 +3,8 @@
 #include <string>
 
 #include "Engine/Core/Ref.h"
+#include "GameCore/Forward.h"
 #include "GameCore/Helpers/SimpleTimer.h"
-
-namespace Kestrune::Modules::Levels {
-class ILevelsService;
-}
-namespace Tolvane2::UI {
-class InterstitialTimerDisplay;
-}
 
 namespace Tolvane2::Core::AnalyticsAndAdvertisement {
 

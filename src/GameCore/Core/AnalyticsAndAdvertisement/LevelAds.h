@@ -1,10 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
-
-namespace Tolvane2::Level {
-class TireLauncher;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Core::AnalyticsAndAdvertisement {
 

@@ -1,28 +1,11 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
-
-namespace Kestrune::Modules::GameResources {
-class IGameResourcesService;
-}
-namespace Tolvane2::Level {
-class TireLauncher;
-}
-namespace Tolvane2::Tires {
-class Tire;
-}
-namespace Tolvane2::UI {
-class MainCanvas;
-}
+#include "GameCore/Forward.h"
 
 /// The game scene's choice of moments for the rate prompt and the community offer: only while the tire waits on its
 /// ramp with no launch pending. Times are scaled seconds.
 namespace Tolvane2::Core {
-
-namespace AnalyticsAndAdvertisement {
-class IGameAds;
-class IGameRemote;
-}
 
 /// Asks for a rating when the scene starts after enough launches, and keeps interstitials off until then. The remote
 /// text "RateUsData" overwrites its fields.

@@ -2,10 +2,7 @@
 
 #include "Engine/Scene/Component.h"
 #include "GameCore/Core/AnalyticsAndAdvertisement/IGameAnalytics.h"
-
-namespace Kestrune::Modules::SaveLoadSystem {
-class ISaveLoadSystem;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Core::AnalyticsAndAdvertisement {
 

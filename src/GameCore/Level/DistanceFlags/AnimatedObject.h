@@ -1,10 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-class TweenAnimation;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Level {
 

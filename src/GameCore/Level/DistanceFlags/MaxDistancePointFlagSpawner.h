@@ -2,17 +2,7 @@
 
 #include "Engine/Math/Math.h"
 #include "Engine/Scene/Component.h"
-
-namespace Kestrune::Modules::SaveLoadSystem {
-class ISaveLoadSystem;
-}
-namespace Tolvane2::Level::Road {
-class IRoadProgression;
-}
-namespace Tolvane2::Tires {
-class ITireDistanceProgressService;
-class Tire;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Level {
 

@@ -6,15 +6,9 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Data/Assets.h"
 #include "Engine/Scene/Component.h"
+#include "GameCore/Forward.h"
 #include "GameCore/Helpers/RangeFloat.h"
 #include "GameCore/VFX/ParticlesType.h"
-
-namespace Tolvane2::Audio {
-class SoundData;
-}
-namespace Tolvane2::Tires {
-class Tire;
-}
 
 namespace Tolvane2::Level::Environment {
 

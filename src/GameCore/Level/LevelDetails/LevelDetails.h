@@ -1,16 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-class AudioSource;
-class Light;
-}
-
-namespace Tolvane2::Level::Chunks {
-class ILevelDataProvider;
-class LevelEnvironmentData;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Level {
 

@@ -2,14 +2,7 @@
 
 #include "Engine/Scene/Component.h"
 #include "GameCore/Audio/FadingAudioSource.h"
-
-namespace Tolvane2::Level::Chunks {
-class ILevelDataProvider;
-}
-
-namespace Tolvane2::Tires {
-class Tire;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Level {
 

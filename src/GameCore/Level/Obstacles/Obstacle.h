@@ -5,22 +5,11 @@
 
 #include "Engine/Scene/Transform.h"
 #include "GameCore/Camera/ShakeData.h"
+#include "GameCore/Forward.h"
 #include "GameCore/Helpers/NonAllocEvent.h"
 #include "GameCore/Helpers/RangeFloat.h"
 #include "GameCore/Utility/LocalTransformData.h"
 #include "GameCore/VFX/ParticlesType.h"
-
-namespace Engine {
-class Material;
-class Mesh;
-class Model;
-}
-namespace Tolvane2::Audio {
-class SoundData;
-}
-namespace Tolvane2::VFX {
-class IInstancedParticlesPlayer;
-}
 
 namespace Tolvane2::Level::Obstacles {
 

@@ -3,19 +3,8 @@
 #include <memory>
 
 #include "Engine/Scene/Transform.h"
+#include "GameCore/Forward.h"
 #include "GameCore/VFX/ParticlesType.h"
-
-namespace Engine {
-class Material;
-class Mesh;
-class MeshCollider;
-class MeshRenderer;
-class Rigidbody;
-}
-namespace Tolvane2::VFX {
-class IInstancedParticlesPlayer;
-class InstancedParticle;
-}
 
 namespace Tolvane2::Level::Obstacles {
 

@@ -5,13 +5,9 @@
 #include <vector>
 
 #include "GameCore/Creatures/Creature.h"
+#include "GameCore/Forward.h"
 #include "GameCore/Helpers/Pools/ChainPool.h"
 #include "GameCore/Helpers/Pools/MonoStackPool.h"
-
-namespace Tolvane2::Creatures {
-class CreatureDataType;
-class CreaturePrefabsContainer;
-}
 
 namespace Tolvane2::Level::Obstacles {
 

@@ -2,16 +2,7 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
-
-namespace Kestrune::Modules::TimeService {
-class ITimeService;
-}
-namespace Tolvane2::Creatures {
-class Creature;
-}
-namespace Tolvane2::Tires {
-class Tire;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Level::Obstacles {
 

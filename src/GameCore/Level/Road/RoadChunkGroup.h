@@ -5,10 +5,7 @@
 
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Math.h"
-
-namespace Tolvane2::Level::Chunks {
-class RoadChunk;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Level::Road {
 

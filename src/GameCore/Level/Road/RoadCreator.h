@@ -6,13 +6,10 @@
 #include <vector>
 
 #include "Engine/Core/Event.h"
+#include "GameCore/Forward.h"
 #include "GameCore/Level/Road/RoadChunkGroup.h"
 #include "GameCore/Level/RoadChunks/LevelChunksData.h"
 #include "GameCore/Level/RoadChunks/RoadChunk.h"
-
-namespace Engine {
-class BackgroundInstantiation;
-}
 
 namespace Tolvane2::Level::Road {
 

@@ -2,14 +2,7 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
-
-namespace Kestrune::Modules::SaveLoadSystem {
-class ISaveLoadSystem;
-}
-
-namespace Tolvane2::Level::Chunks {
-class ChunkSavePoint;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Level::Road {
 

@@ -2,11 +2,8 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
+#include "GameCore/Forward.h"
 #include "GameCore/Level/Road/RoadChunkGroup.h"
-
-namespace Tolvane2::Level::Chunks {
-class ChunkEnterPoint;
-}
 
 namespace Tolvane2::Level::Road {
 

@@ -6,19 +6,7 @@
 
 #include "Engine/Math/Curve.h"
 #include "Engine/Scene/Transform.h"
-
-namespace Engine {
-class Animator;
-class AudioSource;
-class ParticleSystem;
-class SplineContainer;
-}
-namespace Tolvane2::Audio {
-class SoundData;
-}
-namespace Tolvane2::Tires {
-class Tire;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Helpers::ComponentMenuPath {
 

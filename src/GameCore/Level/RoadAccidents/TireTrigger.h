@@ -2,10 +2,7 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
-
-namespace Tolvane2::Tires {
-class Tire;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Level::RoadAccidents {
 

@@ -2,11 +2,7 @@
 
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Math.h"
-
-namespace Engine {
-class SplineContainer;
-class Transform;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Level::Chunks {
 

@@ -4,23 +4,7 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-class ParticleSystem;
-class VirtualCamera;
-}
-
-namespace Tolvane2::Audio {
-class SoundData;
-}
-
-namespace Tolvane2::Level {
-class TireLaunchRamp;
-}
-
-namespace Tolvane2::Tires {
-class Tire;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Level::Chunks {
 

@@ -3,10 +3,7 @@
 #include <vector>
 
 #include "Engine/Scene/Component.h"
-
-namespace Kestrune::Modules::SaveLoadSystem {
-class ISaveLoadSystem;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Level::Chunks {
 

@@ -3,14 +3,7 @@
 #include <memory>
 
 #include "Engine/Data/Assets.h"
-
-namespace Engine {
-class Material;
-}
-
-namespace Tolvane2::Audio {
-class SoundData;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Level::Chunks {
 

@@ -4,39 +4,9 @@
 #include <vector>
 
 #include "Engine/Scene/Component.h"
+#include "GameCore/Forward.h"
 #include "GameCore/Level/RoadChunks/ChunkProgressSampler.h"
 #include "GameCore/Level/RoadChunks/ConnectionPoint.h"
-
-namespace Engine {
-class SplineInstantiate;
-}
-
-namespace Kestrune::Modules::SaveLoadSystem {
-class ISaveLoadSystem;
-}
-
-namespace Tolvane2::Creatures {
-class Creature;
-class CreatureLauncher;
-}
-
-namespace Tolvane2::Level::Obstacles {
-class IObstaclesCreator;
-class Obstacle;
-}
-
-namespace Tolvane2::PickUps {
-class IPickUpCreator;
-class PickUpSpawnPoint;
-}
-
-namespace Tolvane2::SplinesGeneration {
-class SplineMesh;
-}
-
-namespace Tolvane2::VFX {
-class IInstancedParticlesPlayer;
-}
 
 namespace Tolvane2::Level::Chunks {
 

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
+#include "GameCore/Forward.h"
 #include "GameCore/Tire/Properties/PropertyData.h"
-
-namespace Tolvane2::Tires {
-class DistanceCalculator;
-}
 
 namespace Tolvane2::Tires::Properties {
 

@@ -2,16 +2,7 @@
 
 #include "Engine/Math/Math.h"
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-class VirtualCamera;
-}
-namespace Tolvane2::CameraStuff {
-class ICameraController;
-}
-namespace Tolvane2::Level {
-class ITireRevive;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Tires {
 

@@ -1,14 +1,8 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
+#include "GameCore/Forward.h"
 #include "GameCore/Tire/Services/ITireDistanceProgressService.h"
-
-namespace Kestrune::Modules::SaveLoadSystem {
-class ISaveLoadSystem;
-}
-namespace Tolvane2::Level::Road {
-class IRoadProgression;
-}
 
 namespace Tolvane2::Tires {
 

@@ -1,25 +1,8 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
+#include "GameCore/Forward.h"
 #include "GameCore/Tire/Services/ITireIncomeService.h"
-
-namespace Kestrune::Modules::GameResources {
-class IGameResourcesService;
-}
-namespace Tolvane2::Level {
-class TireLauncher;
-class TireRevive;
-}
-namespace Tolvane2::Level::Chunks {
-class LevelChunksData;
-}
-namespace Tolvane2::Level::Road {
-class IRoadProgression;
-class RoadChunkGroup;
-}
-namespace Tolvane2::Tires {
-class Tire;
-}
 
 namespace Tolvane2::Tires::Properties {
 

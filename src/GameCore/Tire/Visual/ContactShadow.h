@@ -1,10 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Transform.h"
-
-namespace Engine {
-class SpriteRenderer;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Tires {
 

@@ -2,14 +2,7 @@
 
 #include "Engine/Scene/Component.h"
 #include "GameCore/Camera/ICameraController.h"
-
-namespace Engine {
-class ParticleSystem;
-}
-namespace Tolvane2::Audio {
-class IGlobalAudioPlayer;
-class SoundData;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Tires {
 

@@ -5,27 +5,7 @@
 
 #include "Engine/Math/Math.h"
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-class ParticleSystem;
-class Sprite;
-class TrailRenderer;
-}
-namespace Tolvane2::Level::Environment {
-class TagImpactData;
-}
-namespace Tolvane2::Level::Obstacles {
-class Obstacle;
-}
-namespace Tolvane2::Tires {
-class Tire;
-}
-namespace Tolvane2::UI::PopUp {
-class IPopUpCreator;
-}
-namespace Tolvane2::VFX {
-class IInstancedParticlesPlayer;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Tires::VFX {
 

@@ -1,12 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-class Animator;
-class Material;
-class MeshRenderer;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Tires {
 

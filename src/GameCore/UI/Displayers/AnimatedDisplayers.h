@@ -1,13 +1,8 @@
 #pragma once
 
+#include "GameCore/Forward.h"
 #include "GameCore/Helpers/CurvedAnimationT.h"
 #include "GameCore/UI/Displayers/BaseDisplayer.h"
-
-namespace Engine {
-class CanvasGroup;
-class RectTransform;
-class SpriteRenderer;
-}
 
 namespace Tolvane2::Displayer {
 

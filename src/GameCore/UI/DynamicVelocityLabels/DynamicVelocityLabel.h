@@ -4,18 +4,8 @@
 #include <string>
 
 #include "Engine/Math/Math.h"
+#include "GameCore/Forward.h"
 #include "GameCore/UI/Displayers/BaseDisplayer.h"
-
-namespace Engine {
-class RectTransform;
-class Text;
-}
-namespace Tolvane2::Tires {
-class Tire;
-}
-namespace Tolvane2::UI {
-class MainCanvas;
-}
 
 namespace Tolvane2::UI::DynamicVelocityLabels {
 

@@ -5,12 +5,7 @@
 
 #include "Engine/Math/Curve.h"
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-class Text;
-class TweenAnimation;
-class UIParticles;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::UI::End {
 

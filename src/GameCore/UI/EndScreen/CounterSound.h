@@ -1,12 +1,10 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::Audio {
 class SoundData;
-namespace DynamicAudioSources {
-class FadingAudioSource;
-}
 }
 
 namespace Tolvane2::UI::End {

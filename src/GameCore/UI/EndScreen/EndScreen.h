@@ -4,57 +4,15 @@
 
 #include "Engine/Math/Curve.h"
 #include "Engine/Scene/Component.h"
+#include "GameCore/Forward.h"
 
-namespace Engine {
-class Button;
-class Image;
-class Text;
-}
-namespace Kestrune::Modules::Levels {
-class ILevelsService;
-}
-namespace Tolvane2::Audio {
-class IGlobalAudioPlayer;
-}
-namespace Tolvane2::Core::AnalyticsAndAdvertisement {
-class IGameAds;
-}
-namespace Tolvane2::Displayer {
-class BaseDisplayer;
-}
-namespace Tolvane2::Level {
-namespace Chunks {
-class ILevelDataProvider;
-}
-namespace Road {
-class IRoadCreator;
-class IRoadProgression;
-}
-}
+namespace Tolvane2::Level {}
 namespace Tolvane2::Tires {
 class ITireDistanceProgressService;
 class Tire;
-namespace Properties {
-class ITireIncomeService;
-}
 }
 
 namespace Tolvane2::UI {
-
-namespace End {
-class AdditionalResultStarsDisplay;
-class AnimatedCounter;
-class CounterSound;
-class GiftsAnimation;
-class MultipliersDisplayAnimation;
-class StarsFlyAnimation;
-}
-namespace LevelProgress {
-class FullRoadProgress;
-}
-namespace Utility {
-class SimpleMessageDisplay;
-}
 
 /// The result of a leg, at a checkpoint, a death or the finish: coins, distance, the level's gifts, and the offer to
 /// multiply the coins for an ad. It only shows amounts; the income service pays them.

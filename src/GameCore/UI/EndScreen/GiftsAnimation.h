@@ -4,24 +4,8 @@
 #include <vector>
 
 #include "Engine/Scene/Component.h"
+#include "GameCore/Forward.h"
 #include "GameModules/Gameplay/GameResourcesService/ResourceType.h"
-
-namespace Engine {
-class Image;
-class RectTransform;
-class Sprite;
-class Text;
-}
-namespace Tolvane2::Audio {
-class IGlobalAudioPlayer;
-class SoundData;
-}
-namespace Tolvane2::Level::Chunks {
-class ILevelDataProvider;
-}
-namespace Tolvane2::UI::LevelProgress {
-class FullRoadProgress;
-}
 
 namespace Tolvane2::UI::End {
 

@@ -5,13 +5,7 @@
 
 #include "Engine/Math/Math.h"
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-class AudioSource;
-class RectTransform;
-class Text;
-class TweenAnimation;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::UI::End {
 

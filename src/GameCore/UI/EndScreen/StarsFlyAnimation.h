@@ -4,16 +4,11 @@
 
 #include "Engine/Math/Math.h"
 #include "Engine/Scene/Component.h"
+#include "GameCore/Forward.h"
 #include "GameCore/Helpers/RangeFloat.h"
 
-namespace Engine {
-class Sprite;
-}
 namespace Tolvane2::UI {
 class MainCanvas;
-namespace SpentResources {
-class MovingDisplaysScreen;
-}
 }
 
 namespace Tolvane2::UI::End {

@@ -2,13 +2,7 @@
 
 #include "Engine/Math/Curve.h"
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-class CanvasGroup;
-}
-namespace Tolvane2::Tires {
-class Tire;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::UI {
 

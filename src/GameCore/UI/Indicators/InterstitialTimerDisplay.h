@@ -2,15 +2,8 @@
 
 #include <string>
 
+#include "GameCore/Forward.h"
 #include "GameCore/UI/Displayers/BaseDisplayer.h"
-
-namespace Engine {
-class Image;
-class Text;
-}
-namespace Tolvane2::Core::AnalyticsAndAdvertisement {
-class IGameAds;
-}
 
 namespace Tolvane2::UI {
 

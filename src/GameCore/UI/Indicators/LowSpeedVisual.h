@@ -2,14 +2,8 @@
 
 #include <vector>
 
+#include "GameCore/Forward.h"
 #include "GameCore/UI/Displayers/BaseDisplayer.h"
-
-namespace Engine {
-class TweenAnimation;
-}
-namespace Tolvane2::Tires {
-class Tire;
-}
 
 namespace Tolvane2::UI {
 

@@ -1,13 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-class RectTransform;
-}
-namespace Tolvane2::Tires {
-class ITireDistanceProgressService;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::UI {
 

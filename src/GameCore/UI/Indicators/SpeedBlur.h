@@ -3,14 +3,7 @@
 #include <memory>
 
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-class Image;
-class Material;
-}
-namespace Tolvane2::Tires {
-class TireMovement;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::UI {
 

@@ -2,22 +2,12 @@
 
 #include <vector>
 
+#include "GameCore/Forward.h"
 #include "GameCore/Helpers/RangeFloat.h"
 #include "GameCore/UI/Displayers/BaseDisplayer.h"
 
-namespace Engine {
-class Image;
-class RectTransform;
-class TweenAnimation;
-}
-namespace Tolvane2::Level {
-class TireLauncher;
-}
 namespace Tolvane2::Tires {
 class Tire;
-namespace Properties {
-class ITireLifeService;
-}
 }
 
 namespace Tolvane2::UI {

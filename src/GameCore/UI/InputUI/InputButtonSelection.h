@@ -3,10 +3,8 @@
 #include <array>
 
 #include "Engine/Scene/Component.h"
+#include "GameCore/Forward.h"
 
-namespace Engine {
-class Button;
-}
 namespace Tolvane2::Tires {
 class Tire;
 enum class TireInputType;

@@ -3,18 +3,7 @@
 #include "Engine/Math/Curve.h"
 #include "Engine/Math/Math.h"
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-class Image;
-class RectTransform;
-}
-namespace Tolvane2::Level {
-class TireLauncher;
-}
-namespace Tolvane2::Tires {
-class Tire;
-class TireMovement;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::UI {
 

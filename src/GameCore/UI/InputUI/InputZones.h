@@ -2,13 +2,7 @@
 
 #include "Engine/Scene/Component.h"
 #include "Engine/UI/PointerHandlers.h"
-
-namespace Engine {
-class RectTransform;
-}
-namespace Tolvane2::Displayer {
-class BaseDisplayer;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::UI {
 

@@ -2,11 +2,8 @@
 
 #include "Engine/Math/Math.h"
 #include "Engine/Scene/Component.h"
+#include "GameCore/Forward.h"
 
-namespace Engine {
-class Image;
-class Joystick;
-}
 namespace Tolvane2::Tires {
 class TireMovement;
 enum class TireInputType;

@@ -3,14 +3,7 @@
 #include <memory>
 
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-class Image;
-class Sprite;
-}
-namespace Tolvane2::Creatures {
-class CreatureLauncher;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::UI::LevelEnemies {
 

@@ -2,20 +2,11 @@
 
 #include <vector>
 
+#include "GameCore/Forward.h"
 #include "GameCore/Helpers/RangeFloat.h"
 #include "GameCore/UI/Displayers/BaseDisplayer.h"
 #include "GameCore/UI/LevelEnemiesUI/EnemyDisplay.h"
 #include "GameCore/UI/LevelEnemiesUI/LevelEnemiesProgress.h"
-
-namespace Engine {
-class AudioSource;
-}
-namespace Tolvane2::Level {
-class KillChunkEnemiesService;
-}
-namespace Tolvane2::UI {
-class MainCanvas;
-}
 
 namespace Tolvane2::UI::LevelEnemies {
 

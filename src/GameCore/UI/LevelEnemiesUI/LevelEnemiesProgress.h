@@ -3,11 +3,7 @@
 #include <string>
 
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-class Image;
-class Text;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::UI::LevelEnemies {
 

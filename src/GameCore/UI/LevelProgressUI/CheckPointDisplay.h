@@ -4,11 +4,7 @@
 
 #include "Engine/Math/Math.h"
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-class Image;
-class TweenAnimation;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::UI::LevelProgress {
 

@@ -2,19 +2,7 @@
 
 #include "Engine/Math/Math.h"
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-class RectTransform;
-}
-namespace Tolvane2::Level::Chunks {
-class RoadChunk;
-}
-namespace Tolvane2::Level::Road {
-class RoadChunkGroup;
-}
-namespace Tolvane2::Tires {
-class Tire;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::UI::LevelProgress {
 

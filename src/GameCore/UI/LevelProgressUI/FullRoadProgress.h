@@ -4,18 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "GameCore/Forward.h"
 #include "GameCore/UI/LevelProgressUI/ChunkProgressDisplay.h"
-
-namespace Engine {
-class LayoutGroup;
-class Text;
-}
-namespace Tolvane2::Level::Chunks {
-class ILevelDataProvider;
-}
-namespace Tolvane2::Level::Road {
-class IRoadCreator;
-}
 
 namespace Tolvane2::UI::LevelProgress {
 

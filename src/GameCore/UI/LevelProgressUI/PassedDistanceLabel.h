@@ -1,14 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-class Text;
-}
-namespace Tolvane2::Tires {
-class ITireDistanceProgressService;
-class Tire;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::UI::LevelProgress {
 

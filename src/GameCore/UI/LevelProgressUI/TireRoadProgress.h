@@ -1,15 +1,8 @@
 #pragma once
 
+#include "GameCore/Forward.h"
 #include "GameCore/UI/Displayers/BaseDisplayer.h"
 #include "GameCore/UI/LevelProgressUI/FullRoadProgress.h"
-
-namespace Tolvane2::Level {
-class ITireRevive;
-class TireLauncher;
-}
-namespace Tolvane2::Level::Road {
-class IRoadProgression;
-}
 
 namespace Tolvane2::UI::LevelProgress {
 

@@ -4,15 +4,9 @@
 
 #include "Engine/Math/Curve.h"
 #include "Engine/Scene/Component.h"
+#include "GameCore/Forward.h"
 #include "GameCore/Helpers/Pools/MonoStackPool.h"
 #include "GameCore/Helpers/Pools/PooledItem.h"
-
-namespace Engine {
-class AudioSource;
-class Image;
-class RectTransform;
-class Sprite;
-}
 
 namespace Tolvane2::UI::SpentResources {
 

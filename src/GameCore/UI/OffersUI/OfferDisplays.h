@@ -3,32 +3,11 @@
 #include <string>
 
 #include "Engine/Scene/Component.h"
+#include "GameCore/Forward.h"
 #include "GameModules/Gameplay/GameResourcesService/ResourceType.h"
 
-namespace Engine {
-class Button;
-class Text;
-}
-namespace Kestrune::Modules::GameResources {
-class IGameResourcesService;
-}
-namespace Tolvane2::Core::AnalyticsAndAdvertisement {
-class IGameAds;
-}
-namespace Tolvane2::Displayer {
-class BaseDisplayer;
-}
-namespace Tolvane2::Level {
-class TireLauncher;
-}
-namespace Tolvane2::Tires {
-class Tire;
-}
 namespace Tolvane2::UI {
 class MainCanvas;
-namespace Utility {
-class SimpleMessageDisplay;
-}
 }
 
 namespace Tolvane2::UI::Offers {

@@ -7,15 +7,8 @@
 #include "Engine/Math/Curve.h"
 #include "Engine/Math/Math.h"
 #include "Engine/Scene/Component.h"
+#include "GameCore/Forward.h"
 #include "GameCore/Helpers/Pools/PooledItem.h"
-
-namespace Engine {
-class CanvasGroup;
-class Image;
-class RectTransform;
-class Sprite;
-class Text;
-}
 
 namespace Tolvane2::UI::PopUp {
 

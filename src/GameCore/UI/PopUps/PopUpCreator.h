@@ -1,12 +1,9 @@
 #pragma once
 
 #include "Engine/Scene/Transform.h"
+#include "GameCore/Forward.h"
 #include "GameCore/Helpers/Pools/ChainPool.h"
 #include "GameCore/UI/PopUps/PopUpBase.h"
-
-namespace Tolvane2::UI {
-class MainCanvas;
-}
 
 namespace Tolvane2::UI::PopUp {
 

@@ -3,27 +3,10 @@
 #include <memory>
 
 #include "Engine/Scene/Component.h"
+#include "GameCore/Forward.h"
 
-namespace Engine {
-class Button;
-class Image;
-class Sprite;
-class Text;
-}
 namespace Kestrune::Modules::SaveLoadSystem {
 class ISaveLoadSystem;
-namespace Data {
-struct SettingsSaveData;
-}
-}
-namespace Kestrune::Modules::TimeService {
-class ITimeService;
-}
-namespace Tolvane2::Audio {
-class IGlobalAudioPlayer;
-}
-namespace Tolvane2::Displayer {
-class BaseDisplayer;
 }
 
 namespace Tolvane2::UI::Settings {

@@ -2,26 +2,10 @@
 
 #include <vector>
 
+#include "GameCore/Forward.h"
 #include "GameCore/Helpers/Pools/PooledItem.h"
 #include "GameCore/Helpers/SimpleTimer.h"
 #include "GameCore/UI/SpeechBubbles/CopyRectSize.h"
-
-namespace Engine {
-class Image;
-class Text;
-}
-namespace Tolvane2::Audio::DynamicAudioSources {
-class FadingAudioSource;
-}
-namespace Tolvane2::CameraStuff {
-class ICameraController;
-}
-namespace Tolvane2::Dialogs {
-class DialogData;
-}
-namespace Tolvane2::Displayer {
-class BaseDisplayer;
-}
 
 namespace Tolvane2::UI::SpeechBubbles {
 

@@ -3,12 +3,9 @@
 #include <memory>
 
 #include "GameCore/Dialogs/DialogPlayer.h"
+#include "GameCore/Forward.h"
 #include "GameCore/Helpers/Pools/MonoStackPool.h"
 #include "GameCore/UI/SpeechBubbles/SpeechBubble.h"
-
-namespace Tolvane2::Audio {
-class IGlobalAudioPlayer;
-}
 
 namespace Tolvane2::UI::SpeechBubbles {
 

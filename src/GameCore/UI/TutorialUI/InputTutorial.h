@@ -3,13 +3,7 @@
 #include <string>
 
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-class Text;
-}
-namespace Tolvane2::Displayer {
-class BaseDisplayer;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::UI::Tutorial {
 

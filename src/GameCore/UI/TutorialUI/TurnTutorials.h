@@ -3,26 +3,7 @@
 #include <vector>
 
 #include "Engine/Scene/Component.h"
-
-namespace Kestrune::Modules::TimeService {
-class ITimeService;
-}
-namespace Tolvane2::Level::Chunks {
-class ILevelDataProvider;
-}
-namespace Tolvane2::Level::Road {
-class IRoadProgression;
-}
-namespace Tolvane2::Level::RoadAccidents {
-class TireTrigger;
-}
-namespace Tolvane2::Tires {
-class Tire;
-}
-namespace Tolvane2::UI {
-class IGameInput;
-class MainCanvas;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::UI::Tutorial {
 

@@ -4,14 +4,8 @@
 
 #include "Engine/Math/Math.h"
 #include "Engine/Scene/Component.h"
+#include "GameCore/Forward.h"
 #include "GameCore/Helpers/Pools/PooledItem.h"
-
-namespace Engine {
-class TweenAnimation;
-}
-namespace Tolvane2::Displayer {
-class BaseDisplayer;
-}
 
 namespace Tolvane2::UI::Tutorial {
 

@@ -3,13 +3,7 @@
 #include <vector>
 
 #include "Engine/Scene/Component.h"
-
-namespace Kestrune::Modules::GameResources {
-class IGameResourcesService;
-}
-namespace Tolvane2::Tires {
-class Tire;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::UI::UpgradeButtons {
 

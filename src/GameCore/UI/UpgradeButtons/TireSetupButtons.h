@@ -4,17 +4,8 @@
 #include <vector>
 
 #include "Engine/Scene/Component.h"
+#include "GameCore/Forward.h"
 #include "GameCore/UI/UpgradeButtons/UpgradeButton.h"
-
-namespace Tolvane2::Displayer {
-class BaseDisplayer;
-}
-namespace Tolvane2::Tires {
-class Tire;
-}
-namespace Tolvane2::UI::Utility {
-class SimpleMessageDisplay;
-}
 
 namespace Tolvane2::UI::UpgradeButtons {
 

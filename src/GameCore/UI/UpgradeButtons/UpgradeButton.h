@@ -5,29 +5,7 @@
 #include <vector>
 
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-class Button;
-class Graphic;
-class Image;
-class RectTransform;
-class Sprite;
-class Text;
-class TweenAnimation;
-class UIParticles;
-}
-namespace Kestrune::Modules::GameResources {
-class IGameResourcesService;
-}
-namespace Tolvane2::Audio {
-class IGlobalAudioPlayer;
-}
-namespace Tolvane2::Core::AnalyticsAndAdvertisement {
-class IGameAds;
-}
-namespace Tolvane2::Tires::Properties {
-class TireProperty;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::UI::UpgradeButtons {
 

@@ -1,14 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-class AudioSource;
-class UIParticles;
-}
-namespace Tolvane2::Tires {
-class ITireDistanceProgressService;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::UI::Utility {
 

@@ -3,22 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "GameCore/Forward.h"
 #include "GameCore/PickUps/PickUp.h"
 #include "GameCore/UI/Displayers/BaseDisplayer.h"
-
-namespace Engine {
-class Sprite;
-class Text;
-}
-namespace Tolvane2::PickUps {
-class PickUp;
-}
-namespace Tolvane2::Tires {
-class Tire;
-}
-namespace Tolvane2::UI::PopUp {
-class IPopUpCreator;
-}
 
 namespace Tolvane2::UI::Utility {
 

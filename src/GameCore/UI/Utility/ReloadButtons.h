@@ -1,16 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
-
-namespace Engine {
-class Button;
-}
-namespace Kestrune::Modules::Levels {
-class ILevelsService;
-}
-namespace Kestrune::Modules::SaveLoadSystem {
-class ISaveLoadSystem;
-}
+#include "GameCore/Forward.h"
 
 namespace Tolvane2::UI::Utility {
 

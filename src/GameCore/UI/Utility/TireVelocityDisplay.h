@@ -3,19 +3,8 @@
 #include <vector>
 
 #include "Engine/Math/Math.h"
+#include "GameCore/Forward.h"
 #include "GameCore/UI/Displayers/BaseDisplayer.h"
-
-namespace Engine {
-class Graphic;
-class RectTransform;
-class Text;
-}
-namespace Tolvane2::Tires {
-class Tire;
-}
-namespace Tolvane2::UI {
-class MainCanvas;
-}
 
 namespace Tolvane2::UI::Utility {
 
