@@ -6,6 +6,7 @@
 #include "Engine/Core/Files.h"
 #include "Engine/Data/TypeRegistry.h"
 #include "Engine/EngineTypes.h"
+#include "Engine/Render/ModelReader.h"
 #include "Engine/UI/DebugConsole.h"
 #include "GameCore/GameTypes.h"
 #include "GameInfrastructure/InfrastructureTypes.h"
@@ -80,6 +81,7 @@ Game::Game(const GameOptions& options) : _world(SettingsFor(options)) {
 }
 
 void Game::Start() {
+    World::Get<ModelReader>().ReadAhead();
     const std::vector<Action> beforeFirstScene{
         LogHistory::StartRecording,
         OrbennaSpace::OrbennaConfig::init,

@@ -1,8 +1,9 @@
 #include "Engine/Render/Model.h"
 
+#include "Engine/Core/World.h"
 #include "Engine/Data/Assets.h"
-#include "Engine/Render/GltfReader.h"
 #include "Engine/Render/Mesh.h"
+#include "Engine/Render/ModelReader.h"
 
 namespace Engine {
 namespace {
@@ -30,9 +31,7 @@ Json ObjectOf(const Model& model, const Model::Node& node, const std::string& pa
 
 }
 
-std::shared_ptr<Model> Model::Load(const std::string& path) {
-    return std::make_shared<Model>(ReadGltf(Assets::ReadFile(path)));
-}
+std::shared_ptr<Model> Model::Load(const std::string& path) { return World::Get<ModelReader>().Read(path); }
 
 Json Model::Import(const std::string& path) {
     const std::shared_ptr<const Model> model = LoadResource<Model>(path);
