@@ -36,16 +36,6 @@ protected:
     void StoreRemoteText(std::string_view key, std::string_view text) const {
         StoreDocument(fmt::format(R"({{"game_config": {{"{}": "{}"}}}})", key, Json::Escape(text)));
     }
-    /// `Boot` in which the clock stands still until `hasAnswered`, for a real server is slower than virtual time.
-    void BootOnline(const std::function<bool()>& hasAnswered = [] { return OrbennaRemoteConfig::Get().initialized; }) {
-        _session.reset();
-        Restart();
-        _session.emplace(*_game, _play);
-        Step(3);
-        ASSERT_TRUE(Await(hasAnswered));
-        ASSERT_TRUE(RunUntil([this] { return !!_session->View().tire; }, 12));
-        RunFor(1);
-    }
     template <class Window>
     static bool IsOpen() {
         return FindComponent<Window>()->IsOpen();

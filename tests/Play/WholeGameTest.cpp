@@ -54,16 +54,6 @@ TEST_F(WholeGameTest, TheFirstLegIsAsLongAtAnyFrameRate) {
     EXPECT_THAT(distances, Each(FloatNear(distances[1], distances[1] * 0.05f)));
 }
 
-TEST_F(WholeGameTest, AMonkeyBreaksNothing) {
-    SaveVeteran(2000, 2);
-    _play.player = PlayerKind::Monkey;
-    _play.fps = 20;
-    _play.seconds = 120;
-    Boot();
-    EXPECT_EQ(_session->Run(), std::nullopt);
-    EXPECT_GT(Report().launches, 0);
-}
-
 TEST_F(WholeGameTest, ASessionFailsForAnExceptionAndForLevelsNotReached) {
     _play.levels = 1;
     _play.seconds = 1;

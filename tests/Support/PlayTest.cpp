@@ -13,6 +13,7 @@
 #include "GameCore/Level/TireLauncher.h"
 #include "GameCore/Tire/Tire.h"
 #include "GameModules/Gameplay/GameResourcesService/GameResourcesService.h"
+#include "Orbenna/OrbennaRemoteConfig.h"
 #include "Support/Pointer.h"
 
 namespace Testing {
@@ -39,6 +40,18 @@ void PlayTest::Boot() {
     ASSERT_TRUE(RunUntil([this] { return !!_session->View().tire; }));
     RunFor(SECONDS_TO_SETTLE);
 }
+
+void PlayTest::BootOnline(const std::function<bool()>& hasAnswered) {
+    _session.reset();
+    Restart();
+    _session.emplace(*_game, _play);
+    Step(3);
+    ASSERT_TRUE(Await(hasAnswered));
+    ASSERT_TRUE(RunUntil([this] { return !!_session->View().tire; }, 12));
+    RunFor(SECONDS_TO_SETTLE);
+}
+
+bool PlayTest::HasRemoteConfig() { return OrbennaSpace::OrbennaRemoteConfig::Get().initialized; }
 
 void PlayTest::Reload() {
     const Ref<Tires::Tire> before = Tire();

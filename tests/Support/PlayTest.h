@@ -17,6 +17,9 @@ protected:
     void SaveVeteran(int coins = 0, int shields = 0) const;
     /// Starts the game anew on the same data folder, and waits until its scene is uncovered and the road is built.
     void Boot();
+    /// `Boot` in which the clock stands still until `hasAnswered`, for a real server is slower than virtual time.
+    void BootOnline(const std::function<bool()>& hasAnswered = HasRemoteConfig);
+    static bool HasRemoteConfig();
     /// Until the game scene has been loaded again, as the end screen has it after a death or the finish.
     void Reload();
     [[nodiscard]] bool PlayUntil(const std::function<bool()>& condition, double seconds) {

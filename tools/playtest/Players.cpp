@@ -17,7 +17,8 @@ Vector2 MiddleOf(const Button& button) { return button.GetRectTransform().Screen
 /// Closes what is in the way, buys what it can afford and launches; with a driver it also steers.
 class SteadyPlayer final : public Player {
 public:
-    explicit SteadyPlayer(std::optional<Driver> driver) : _driver(std::move(driver)) {}
+    SteadyPlayer(std::optional<Driver> driver, double now)
+        : _driver(std::move(driver)), _now(now), _nextPressAt(now), _lastActiveAt(now) {}
 
     void Play(const GameView& game, double now) override {
         _now = now;
@@ -51,9 +52,9 @@ private:
     }
 
     std::optional<Driver> _driver;
-    double _now = 0;
-    double _nextPressAt = 0;
-    double _lastActiveAt = 0;
+    double _now;
+    double _nextPressAt;
+    double _lastActiveAt;
 };
 
 /// Taps, drags, and sends the application to the background and back, all at random.
@@ -101,9 +102,9 @@ private:
 
 }
 
-std::unique_ptr<Player> MakePlayer(PlayerKind kind, std::uint64_t seed) {
+std::unique_ptr<Player> MakePlayer(PlayerKind kind, std::uint64_t seed, double now) {
     if (kind == PlayerKind::Monkey) return std::make_unique<MonkeyPlayer>(seed);
-    return std::make_unique<SteadyPlayer>(kind == PlayerKind::Steady ? std::optional(Driver(seed)) : std::nullopt);
+    return std::make_unique<SteadyPlayer>(kind == PlayerKind::Steady ? std::optional(Driver(seed)) : std::nullopt, now);
 }
 
 }

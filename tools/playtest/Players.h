@@ -24,6 +24,6 @@ protected:
     Finger _finger;
 };
 
-std::unique_ptr<Player> MakePlayer(PlayerKind kind, std::uint64_t seed);
+std::unique_ptr<Player> MakePlayer(PlayerKind kind, std::uint64_t seed, double now = 0);
 
 }

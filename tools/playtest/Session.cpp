@@ -83,6 +83,12 @@ bool Session::PlayUntil(const std::function<bool()>& condition, double seconds) 
     return condition();
 }
 
+void Session::HandOverTo(PlayerKind player) {
+    _options.player = player;
+    _player = MakePlayer(player, _options.host.game.seed, _report.gameSeconds);
+    World::Get<Application>().SetPaused(false);
+}
+
 void Session::PlayFrame() {
     _player->Play(_view, _report.gameSeconds);
     RunMeasuredFrame();

@@ -21,6 +21,8 @@ public:
     std::optional<std::string> Run();
     /// Plays until `condition` holds; false if it does not within `seconds`.
     [[nodiscard]] bool PlayUntil(const std::function<bool()>& condition, double seconds);
+    /// Another player takes the game as it is, and brings it to the front.
+    void HandOverTo(PlayerKind player);
 
     const GameView& View() const { return _view; }
     const Report& GetReport() const { return _report; }

@@ -17,6 +17,8 @@ using Creatures::Creature;
 
 namespace {
 
+constexpr float MAX_LOST_SPEED = 40;  // m/s, since the remote configuration can set any multiplier
+
 /// Null also for one that another trigger has smashed in the same physics step.
 Ref<Obstacle> StandingObstacleOf(const Collider& collider) {
     return collider.GetSceneObject().IsActiveInHierarchy() ? collider.GetComponent<Obstacle>() : nullptr;
@@ -32,7 +34,7 @@ void ObstaclesDetector::OnTriggerEnter(Collider& other) {
     const Vector3 velocity = movement.Velocity();
     obstacle->Shutter(_tire->Position(), velocity, movement.UnrotatedForward());
 
-    const float lostSpeed = obstacle->SlowForce() * _tire->MassProperty()->ObstacleSlowMultiplier();
+    const float lostSpeed = std::min(MAX_LOST_SPEED, obstacle->SlowForce() * _tire->MassProperty()->ObstacleSlowMultiplier());
     movement.AddForce(-Normalized(velocity) * lostSpeed, ForceMode::VelocityChange);
     _tire->CameraController()->Shake().StartShake(obstacle->GetShakeData());
 
