@@ -24,7 +24,8 @@ protected:
         _session->HandOverTo(PlayerKind::Monkey);
         std::ignore = PlayUntil([] { return false; }, seconds);
     }
-    /// A steady player gets the tire off the ramp once more. It is hurried along, or it would buy free upgrades for ever.
+    /// A steady player gets the tire off the ramp once more. It is hurried along, or it would buy free upgrades for
+    /// ever.
     [[nodiscard]] bool CanBePlayedOn() {
         const int launches = Report().launches;
         _session->HandOverTo(PlayerKind::Steady);
@@ -84,7 +85,7 @@ TEST_F(EnduranceTest, OnAFullDiskTheGameGoesOnAndTheFilesStayWholeUntilThereIsRo
         ReachCheckpoint();
         ASSERT_TRUE(CanBePlayedOn());
     }
-    EXPECT_THAT(TakeExceptions(), Each(HasSubstr("cache/CrossPromoAds/"))) << "only the house ads give up";
+    EXPECT_LT(CountLogged("Preferences: Not saved"), 30) << "not tried again in every frame";
     EXPECT_EQ(_data.Read("TireData.json"), tire);
     EXPECT_EQ(_data.Read("Resources.json"), resources);
     EXPECT_EQ(_data.Read("RoadData.json"), std::nullopt);
@@ -145,10 +146,12 @@ constexpr std::pair<const char*, const char*> REMOTE_TEXTS[] = {
     {"TireIncomeData", R"({"_basePrice": $N, "_addToPricePerLevel": $N, "_distanceToMoneyDivision": $X,
         "_airDistanceToMoneyDivision": $X, "_driftingToMoneyDivision": $X, "_highSpeedToMoneyDivision": $X,
         "_finishedToMoneyDivision": $X, "_startMoneyMultiplier": $X, "_addToMoneyMultiplierPerLevel": $X})"},
-    {"AdsData", R"({"_delayBeforePlayLevelLoadedAd": $W, "_delayBeforeShowBanner": $W, "_canShowAfterLaunchesCount": $W})"},
+    {"AdsData",
+     R"({"_delayBeforePlayLevelLoadedAd": $W, "_delayBeforeShowBanner": $W, "_canShowAfterLaunchesCount": $W})"},
     {"RateUsData", R"({"_showAfterLaunches": $W, "_delayBeforeShowInSeconds": $W})"},
     {"AppOpenAdsData", R"({"enabled": true, "adUnitId": "test-app-open", "onPauseEnabled": true, "onPauseDelay": $N})"},
-    {"CrossPromoData", R"({"enabled": true, "showCloseButtonAfterTime": $W, "showAfterLevel": $W, "delayBetweenShows": $X,
+    {"CrossPromoData",
+     R"({"enabled": true, "showCloseButtonAfterTime": $W, "showAfterLevel": $W, "delayBetweenShows": $X,
         "showAfterGameStart": true, "delayAfterStart": $W, "delayBeforeShow": $W, "controlByLevel": true,
         "showLevelStep": $N, "reward": $N, "windowedEnabled": true, "showWindowedAfterLevel": $W})"},
     {"CrossPromoAdsData", R"({"bannerRefreshRate": $N, "playableInterval": $N})"},

@@ -209,6 +209,18 @@ TEST_F(RunFlowTest, AShieldRevivesATireWithLifeLeftOnTheMiddleOfTheRoad) {
     EXPECT_EQ(Report().deaths, 0);
 }
 
+TEST_F(RunFlowTest, ARockStallsTheTireAndAShieldCarriesItPast) {
+    SaveVeteran(0, 1);
+    Boot();
+    Launch();
+    RunFor(1);
+    Transform& rock = Spawn(R"({"prefab": "Prefabs/Road/Forest/Rock.json", "position": [2.9, 0, 15]})").GetTransform();
+    Approach(rock);
+    ASSERT_TRUE(RunUntil([this] { return Report().revives > 0; }, 4));
+    EXPECT_TRUE(RunUntil([&] { return Tire().Position().z > rock.Position().z + 10; }));
+    EXPECT_EQ(Report().deaths, 0);
+}
+
 TEST_F(RunFlowTest, NoShieldIsSpentOnASpentTireOrOneOverTheVoid) {
     const std::vector<Action> mishaps{[] { FindComponent<TireLifeService>()->TakeHit(1000); },
                                       [this] { Tire().TeleportTo({0, -500, 0}, {}); }};

@@ -48,6 +48,7 @@ TEST_F(WholeGameTest, TheFirstLegIsAsLongAtAnyFrameRate) {
         _play.fps = fps;
         Boot();
         ASSERT_TRUE(PlayUntil([this] { return Report().deaths > 0; }, 90));
+        EXPECT_EQ(Report().checkpoints, 0);
         distances.push_back(Tire().LocalDistanceCalculator().TraveledDistance());
     }
     EXPECT_GT(distances[1], 100);

@@ -17,7 +17,9 @@ Preferences::Preferences() : _path(World::Settings().dataFolder / "Preferences.j
     }
 }
 
-int Preferences::GetInt(std::string_view key, int fallback) const { return TruncateToInt(_values[key].AsNumber(fallback)); }
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    return TruncateToInt(_values[key].AsNumber(fallback));
+}
 
 float Preferences::GetFloat(std::string_view key, float fallback) const {
     using Limits = std::numeric_limits<float>;
@@ -31,17 +33,26 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 void Preferences::Set(std::string_view key, Json value) {
     if (_values[key].ToString() == value.ToString()) return;
     _values.Set(key, std::move(value));
-    _isChanged = true;
+    MarkChanged();
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-    _isChanged |= HasKey(key);
+    if (HasKey(key)) MarkChanged();
     _values.Erase(key);
 }
 
 void Preferences::DeleteAll() {
     _values = Json::Members();
+    MarkChanged();
+}
+
+void Preferences::MarkChanged() {
     _isChanged = true;
+    _hasFailed = false;
+}
+
+void Preferences::OnDraw() {
+    if (!_hasFailed) Save();
 }
 
 void Preferences::Save() {
@@ -50,6 +61,7 @@ void Preferences::Save() {
         Files::Replace(_path, _values.ToString());
         _isChanged = false;
     } catch (const std::exception& error) {
+        _hasFailed = true;
         Log::Error("Preferences: Not saved: {}", error.what());
     }
 }

@@ -28,12 +28,14 @@ public:
     void Save();
 
 private:
-    void OnDraw() override { Save(); }
+    void OnDraw() override;
     void Set(std::string_view key, Json value);
+    void MarkChanged();
 
     std::filesystem::path _path;
     Json _values = Json::Members();
     bool _isChanged = false;
+    bool _hasFailed = false;  // to save these very values; the end of a frame does not try them again
 };
 
 }

@@ -63,7 +63,8 @@ const Glyph* Font::Find(char32_t code) {
 const Sprite* Font::InlineSprite(std::string_view name) {
     if (const auto known = _sprites.find(name); known != _sprites.end()) return known->second.get();
     const std::string path = fmt::format("Sprites/Icons/{}.png", name);
-    if (!IsPlainName(name) || !std::filesystem::exists(Assets::FullPath(path))) return nullptr;
+    std::error_code ignored;  // such as a name too long for a file
+    if (!IsPlainName(name) || !std::filesystem::exists(Assets::FullPath(path), ignored)) return nullptr;
     return _sprites.emplace(name, LoadResource<Sprite>(path)).first->second.get();
 }
 

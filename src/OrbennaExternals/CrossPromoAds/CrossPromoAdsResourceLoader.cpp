@@ -21,7 +21,12 @@ Routine LoadResource(std::string resourceName, bool useCache, Action callback) {
         else if (HttpResponse response = co_await HttpCall({.url = source}); response.IsSuccess())
             bytes = std::move(response.body);
         if (!bytes) throw std::runtime_error(fmt::format("CrossPromoAdsResourceLoader: cannot read {}", source));
-        Files::Replace(destination, *bytes);
+        try {
+            Files::Replace(destination, *bytes);
+        } catch (const std::system_error& error) {
+            Log::Error("CrossPromoAdsResourceLoader: cannot write {}", error.what());
+            co_return;
+        }
     }
     if (callback) callback();
 }

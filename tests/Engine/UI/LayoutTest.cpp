@@ -94,8 +94,9 @@ TEST_F(UiLayoutTest, OnlyWellFormedTagsAreMarkup) {
     EXPECT_TRUE(!characters[2].color && !characters[2].isBold && characters[2].scale == 1);
     EXPECT_TRUE(characters[4].sprite);
 
-    for (const std::string_view plain :
-         {"1 < 2 > 0", "<color=#GG0000>", "<size=nan>", "<sprite name=\"../Cover/Logo\">", "<b", "\xE2\xFF"}) {
+    const std::string endlessName = fmt::format(R"(<sprite name="{:A<300}">)", "");
+    for (const std::string_view plain : {endlessName.c_str(), "1 < 2 > 0", "<color=#GG0000>", "<size=nan>",
+                                         "<sprite name=\"../Cover/Logo\">", "<b", "\xE2\xFF"}) {
         ParseText(plain, true, 40, characters);
         EXPECT_THAT(characters, SizeIs(plain.size())) << plain;
     }

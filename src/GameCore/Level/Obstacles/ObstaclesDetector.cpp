@@ -34,7 +34,8 @@ void ObstaclesDetector::OnTriggerEnter(Collider& other) {
     const Vector3 velocity = movement.Velocity();
     obstacle->Shutter(_tire->Position(), velocity, movement.UnrotatedForward());
 
-    const float lostSpeed = std::min(MAX_LOST_SPEED, obstacle->SlowForce() * _tire->MassProperty()->ObstacleSlowMultiplier());
+    const float lostSpeed =
+        std::min(MAX_LOST_SPEED, obstacle->SlowForce() * _tire->MassProperty()->ObstacleSlowMultiplier());
     movement.AddForce(-Normalized(velocity) * lostSpeed, ForceMode::VelocityChange);
     _tire->CameraController()->Shake().StartShake(obstacle->GetShakeData());
 
