@@ -50,6 +50,35 @@ TEST_F(WindowTest, AClickTurnsASwitchButAPressCutShortByLosingFocusDoesNot) {
     EXPECT_EQ(Quit(), 0) << _game->Output();
 }
 
+TEST_F(WindowTest, TypingReachesAFieldAndAHeldBackspaceEmptiesIt) {
+    UseScene(R"({"objects": [{"name": "Screen", "RectTransform": {}, "Canvas": {}, "children": [
+        {"name": "Field", "RectTransform": {"anchor": "Stretch"}, "Image": {"color": "#0000FF"},
+         "InputField": {"placeholder": "Empty"},
+         "children": [{"name": "Empty", "RectTransform": {"size": 400}, "Image": {"color": "#FF0000"}}]}]}]})");
+    const auto shows = [this](Color color) { return Window().At({135, 240}) == color; };
+    Launch({270, 480});
+    ASSERT_TRUE(Eventually([&] { return shows(RED); }));
+
+    Click({135, 50});
+    ASSERT_TRUE(Eventually([&] {
+        Type("Tire 7");
+        return shows(BLUE);
+    }));
+    Xdotool({"keydown", "BackSpace"});
+    EXPECT_TRUE(Eventually([&] { return shows(RED); }));
+    EXPECT_EQ(Quit(), 0) << _game->Output();
+}
+
+TEST_F(WindowTest, WithoutASoundCardItSaysSoInALineAndGoesOn) {
+    UseScene(R"({"objects": [{"name": "Camera", "Camera": {"backgroundColor": "#0000FF"},
+        "AudioSource": {"clip": "Sounds/Tire/Roll.ogg", "playOnEnable": true}}]})");
+    _environment = {"ALSOFT_DRIVERS=alsa", "ALSA_CONFIG_PATH=/dev/null"};
+    Launch();
+    EXPECT_TRUE(Eventually([&] { return Window().At({5, 5}) == BLUE; }));
+    EXPECT_EQ(Quit(), 0);
+    EXPECT_THAT(_game->Output(), AllOf(HasSubstr("no sound device"), Not(HasSubstr("ALSA"))));
+}
+
 TEST_F(WindowTest, WhatPreventsAStartIsSaidInALine) {
     struct Case {
         std::vector<std::string> command;

@@ -55,9 +55,8 @@ protected:
     }
     static bool IsFrozenAndMute() { return Time::TimeScale() == 0 && World::Get<Audio>().MasterVolume() == 0; }
     void PressShortcut() {
-        World::Get<Input>().ReportKey(Key{'S'}, true);
+        World::Get<Input>().ReportKeyPress(Key{'S'});
         Step();
-        World::Get<Input>().ReportKey(Key{'S'}, false);
         Step(2);
     }
     std::vector<std::string> Links() const {

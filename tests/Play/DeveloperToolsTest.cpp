@@ -39,8 +39,7 @@ protected:
     void Type(std::string_view field, std::string_view text) {
         Tap(field);
         for (int i = 0; i < 4; ++i) {
-            World::Get<Input>().ReportKey(Key::Backspace, true);
-            World::Get<Input>().ReportKey(Key::Backspace, false);
+            World::Get<Input>().ReportKeyPress(Key::Backspace);
             Step();
         }
         World::Get<Input>().ReportText(text);

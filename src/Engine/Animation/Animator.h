@@ -46,8 +46,6 @@ public:
     void Play(std::string_view clip, float normalizedTime = 0);
 
     std::string_view CurrentState() const;
-    float Speed() const { return _speed; }
-    void SetSpeed(float speed) { _speed = speed; }
 
 private:
     friend class Animators;

@@ -34,9 +34,9 @@ Audio::Audio() {
 
 Audio::~Audio() = default;
 
-bool Audio::OpenDevice() {
+void Audio::OpenDevice() {
     if (!_device) _device = AudioDevice::OpenDefault();
-    return _device != nullptr;
+    if (!_device) Log::Warning("There is no sound device: the game plays silently");
 }
 
 void Audio::OpenLoopback() {

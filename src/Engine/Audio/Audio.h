@@ -29,8 +29,8 @@ public:
     void SetMasterVolume(float volume) { _masterVolume = Clamp01(volume); }
 
     // For the host.
-    /// False when the machine has no sound device: the game then plays silently.
-    bool OpenDevice();
+    /// On a machine without a sound device it logs a warning, and the game plays silently.
+    void OpenDevice();
     /// A device that mixes only when it is asked to, for tests.
     void OpenLoopback();
     /// Fills `samples` with what comes next from the loopback device: left, right, left, right ...

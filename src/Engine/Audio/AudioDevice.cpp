@@ -3,11 +3,26 @@
 
 #include <AL/alext.h>
 #include <AL/efx.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "Engine/Audio/AudioClip.h"
 
 namespace Engine {
 namespace {
+
+/// Without a sound card, each of the system's sound libraries complains at length, straight to the standard error.
+ALCdevice* OpenDefaultQuietly() {
+    const int errors = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (errors < 0) return alcOpenDevice(nullptr);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    ::dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    ::dup2(errors, STDERR_FILENO);
+    ::close(nowhere);
+    ::close(errors);
+    return device;
+}
 
 ALint Query(ALuint source, ALenum property) {
     ALint value = 0;
@@ -24,7 +39,7 @@ void Upload(ALuint buffer, const SoundFile& file, std::span<const std::int16_t> 
 
 }
 
-std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() { return Open(alcOpenDevice(nullptr), {}, false); }
+std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() { return Open(OpenDefaultQuietly(), {}, false); }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
     return Open(

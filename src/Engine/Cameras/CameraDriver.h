@@ -18,7 +18,6 @@ public:
 
     /// As of the last frame.
     Ref<VirtualCamera> LiveCamera() const { return _shots.empty() ? nullptr : _shots.back().camera; }
-    bool IsBlending() const { return _shots.size() > 1; }
 
 private:
     friend class VirtualCameras;

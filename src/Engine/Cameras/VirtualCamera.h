@@ -20,7 +20,6 @@ class CameraNoise final : public EngineComponent {
 public:
     float AmplitudeGain() const { return _amplitudeGain; }
     void SetAmplitudeGain(float gain) { _amplitudeGain = gain; }
-    float FrequencyGain() const { return _frequencyGain; }
     void SetFrequencyGain(float gain) { _frequencyGain = gain; }
 
 private:
@@ -80,7 +79,6 @@ public:
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
     Ref<Transform> Follow() const { return _follow; }
     void SetFollow(Ref<Transform> target) { _follow = target; }
-    Ref<Transform> LookAt() const { return _lookAt; }
     void SetLookAt(Ref<Transform> target) { _lookAt = target; }
     /// Null when it has none.
     Ref<CameraNoise> Noise() const { return GetComponent<CameraNoise>(); }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Interruption.h"
+#include "Engine/Core/World.h"
 
 namespace Engine {
 
@@ -22,7 +24,8 @@ void Time::BeginFrame(double realSeconds) {
     ++_state.frameCount;
     _state.realTime += realSeconds;
     _state.unscaledDeltaTime = std::min(static_cast<float>(realSeconds), MAX_DELTA_TIME);
-    _state.deltaTime = Interruption::IsActive() ? 0 : _state.unscaledDeltaTime * _state.timeScale;
+    const bool standsStill = Interruption::IsActive() || World::Get<Application>().IsPaused();
+    _state.deltaTime = standsStill ? 0 : _state.unscaledDeltaTime * _state.timeScale;
     _state.gameTime += _state.deltaTime;
     _state.unsimulatedTime += _state.deltaTime;
 }

@@ -12,7 +12,7 @@ public:
     static constexpr float FIXED_DELTA_TIME = 0.02f;
     static constexpr float MAX_DELTA_TIME = 1.0f / 3.0f;
 
-    /// Scaled length of this frame; inside a physics step, the length of the step.
+    /// Scaled length of this frame, 0 in the background; inside a physics step, the length of the step.
     static float DeltaTime() { return _state.isInPhysicsStep ? FIXED_DELTA_TIME : _state.deltaTime; }
     static float UnscaledDeltaTime() { return _state.unscaledDeltaTime; }
     /// Scaled time since the start.

@@ -24,11 +24,6 @@ public:
     }
 
     template <class Signal>
-    void Unsubscribe(const Object* owner) {
-        EventOf<Signal>().Remove(owner);
-    }
-
-    template <class Signal>
     void Fire(const Signal& signal) {
         EventOf<Signal>().Raise(signal);
     }

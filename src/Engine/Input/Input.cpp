@@ -13,12 +13,6 @@ void Input::CancelTouches() {
         if (!touch.IsOver()) ReportTouch(touch.id, TouchPhase::Canceled, touch.position);
 }
 
-void Input::ReportKey(Key key, bool isDown) {
-    const auto index = static_cast<std::size_t>(key);
-    _reportedKeys.held[index] = isDown;
-    if (isDown) _reportedKeys.pressed[index] = true;
-}
-
 void Input::OnInput() {
     std::erase_if(_touches, [](const Touch& touch) { return touch.IsOver(); });
     for (Touch& touch : _touches) {

@@ -24,7 +24,7 @@ struct Touch {
 };
 
 /// A letter or digit is its upper-case character: `Key{'S'}`.
-enum class Key : unsigned char { Backspace = 8, Enter = 13, Escape = 27, Space = 32, Left = 128, Right, Up, Down };
+enum class Key : unsigned char { Backspace = 8, Enter = 13, Escape = 27 };
 
 /// This frame's touches, keys and typed text. The host reports them at any time; they show from the next frame on. A
 /// touch always begins and ends in different frames, however short it was.
@@ -38,11 +38,9 @@ public:
     // The pointer is the oldest touch.
     bool IsPointerHeld() const { return !_touches.empty() && !_touches.front().IsOver(); }
     bool WasPointerPressed() const { return !_touches.empty() && _touches.front().phase == TouchPhase::Began; }
-    bool WasPointerReleased() const { return !_touches.empty() && _touches.front().IsOver(); }
     /// Where the pointer is, or last was.
     Vector2 PointerPosition() const { return _pointerPosition; }
 
-    bool IsKeyHeld(Key key) const { return _keys.held[static_cast<std::size_t>(key)]; }
     bool WasKeyPressed(Key key) const { return _keys.pressed[static_cast<std::size_t>(key)]; }
     /// UTF-8.
     std::string_view TypedText() const { return _keys.typed; }
@@ -51,12 +49,11 @@ public:
     void ReportTouch(int id, TouchPhase phase, Vector2 position) { _reported.push_back({id, phase, position}); }
     /// Ends every touch without a click, as when the application goes to the background.
     void CancelTouches();
-    void ReportKey(Key key, bool isDown);
+    void ReportKeyPress(Key key) { _reportedKeys.pressed[static_cast<std::size_t>(key)] = true; }
     void ReportText(std::string_view text) { _reportedKeys.typed += text; }
 
 private:
     struct Keys {
-        std::bitset<256> held;
         std::bitset<256> pressed;
         std::string typed;
     };

@@ -125,13 +125,6 @@ Quaternion LookRotation(Vector3 forward, Vector3 up) {
     return glm::normalize(glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward)));
 }
 
-Quaternion FromToRotation(Vector3 from, Vector3 to) {
-    const Vector3 axis = glm::cross(Normalized(from), Normalized(to));
-    const float angle = Angle(from, to);
-    const bool areOpposite = angle > 90 && Normalized(axis) == Vector3(0);
-    return AngleAxis(angle, areOpposite ? AnyPerpendicular(Normalized(from)) : axis);
-}
-
 Quaternion Slerp(const Quaternion& from, const Quaternion& to, float t) {
     return glm::normalize(glm::slerp(from, to, Clamp01(t)));
 }
@@ -139,11 +132,6 @@ Quaternion Slerp(const Quaternion& from, const Quaternion& to, float t) {
 float Angle(const Quaternion& a, const Quaternion& b) {
     const Quaternion turn = glm::conjugate(a) * b;
     return 2 * std::atan2(glm::length(Vector3(turn.x, turn.y, turn.z)), std::abs(turn.w)) * RAD_TO_DEG;
-}
-
-Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees) {
-    const float angle = Angle(from, to);
-    return angle <= maxDegrees ? to : Slerp(from, to, maxDegrees / angle);
 }
 
 Matrix4 Compose(Vector3 position, const Quaternion& rotation, Vector3 scale) {

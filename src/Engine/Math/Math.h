@@ -129,10 +129,8 @@ Vector3 ToEuler(const Quaternion& rotation);
 Quaternion AngleAxis(float degrees, Vector3 axis);
 /// The identity for a direction without length.
 Quaternion LookRotation(Vector3 forward, Vector3 up = UP);
-Quaternion FromToRotation(Vector3 from, Vector3 to);
 Quaternion Slerp(const Quaternion& from, const Quaternion& to, float t);
 float Angle(const Quaternion& a, const Quaternion& b);
-Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
 
 /// Scales, then rotates, then moves.
 Matrix4 Compose(Vector3 position, const Quaternion& rotation, Vector3 scale);

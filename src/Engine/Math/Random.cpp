@@ -17,21 +17,11 @@ int RandomGenerator::Range(int min, int maxExclusive) {
     return static_cast<int>(min + static_cast<std::int64_t>(Next() % span));
 }
 
-Vector2 RandomGenerator::InsideUnitCircle() {
-    const float angle = Range(0.0f, 2 * PI);
-    return Vector2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
-}
-
 Vector3 RandomGenerator::OnUnitSphere() {
     const float height = Range(-1.0f, 1.0f);
     const float angle = Range(0.0f, 2 * PI);
     const float radius = std::sqrt(std::max(1 - height * height, 0.0f));
     return {radius * std::cos(angle), height, radius * std::sin(angle)};
-}
-
-Vector3 RandomGenerator::InsideUnitSphere() {
-    const Vector3 direction = OnUnitSphere();
-    return direction * std::cbrt(Value());
 }
 
 Quaternion RandomGenerator::Rotation() {

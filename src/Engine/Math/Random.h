@@ -19,9 +19,7 @@ public:
     float Range(float min, float max) { return LerpUnclamped(min, max, Value()); }
     /// From `min` up to, but without, `maxExclusive`; `min` when there is nothing between them.
     int Range(int min, int maxExclusive);
-    Vector2 InsideUnitCircle();
     Vector3 OnUnitSphere();
-    Vector3 InsideUnitSphere();
     Quaternion Rotation();
 
 private:

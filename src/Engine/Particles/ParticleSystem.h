@@ -44,10 +44,8 @@ public:
     std::span<const Particle> LivingParticles() const { return _particles; }
 
     /// While off, the system plays on without its rates and bursts. Field: "emissionEnabled".
-    bool IsEmissionEnabled() const { return _isEmissionEnabled; }
     void SetEmissionEnabled(bool isEnabled) { _isEmissionEnabled = isEnabled; }
     /// Particles per second.
-    float EmissionRate() const { return _settings.rate; }
     void SetEmissionRate(float rate) { _settings.rate = rate; }
     const ParticleColor& StartColor() const { return _settings.startColor; }
     void SetStartColor(const ParticleColor& color) { _settings.startColor = color; }

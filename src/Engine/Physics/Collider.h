@@ -29,9 +29,7 @@ public:
     ~Collider() override;
 
     Vector3 Center() const { return _center; }
-    void SetCenter(Vector3 center) { Change(_center, center); }
     bool IsTrigger() const { return _isTrigger; }
-    void SetIsTrigger(bool isTrigger) { Change(_isTrigger, isTrigger); }
     const std::shared_ptr<PhysicsMaterial>& GetMaterial() const { return _material; }
     void SetMaterial(std::shared_ptr<PhysicsMaterial> material) { Change(_material, material); }
 
@@ -63,7 +61,6 @@ private:
 /// Fields: "radius". The largest of the scales applies.
 class SphereCollider final : public Collider {
 public:
-    float Radius() const { return _radius; }
     void SetRadius(float radius) { Change(_radius, radius); }
     void Describe(Fields& field) override;
 

@@ -42,8 +42,6 @@ public:
     float Mass() const { return _settings.mass; }
     bool IsKinematic() const { return _settings.isKinematic; }
     void SetIsKinematic(bool isKinematic);
-    bool Interpolates() const { return _settings.interpolate; }
-    void SetInterpolates(bool interpolates) { _settings.interpolate = interpolates; }
 
     /// Zero while kinematic; setting them then does nothing, and neither do forces.
     Vector3 Velocity() const;

@@ -37,10 +37,6 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
     return GetTransform().Position() + GetTransform().TransformDirection(seen);
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
-    return ViewportToWorldPoint(screen / Vector3(World::Get<Screen>().Size(), 1));
-}
-
 Matrix4 Camera::WorldToClip() const {
     const Vector2 half = HalfExtent() * _nearClipPlane;
     const Matrix4 projection = glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, _nearClipPlane, _farClipPlane);

@@ -17,7 +17,6 @@ public:
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
     float NearClipPlane() const { return _nearClipPlane; }
-    void SetNearClipPlane(float metres) { _nearClipPlane = metres; }
     float FarClipPlane() const { return _farClipPlane; }
     void SetFarClipPlane(float metres) { _farClipPlane = metres; }
     int Depth() const { return _depth; }
@@ -31,7 +30,6 @@ public:
     // of the camera: negative behind it.
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 WorldToViewportPoint(Vector3 world) const;
-    Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
 
     Matrix4 WorldToClip() const;

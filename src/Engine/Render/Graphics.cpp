@@ -98,7 +98,6 @@ void Graphics::Draw() {
     DrawingOverlay.Raise(_overlay);
     _device->DrawOverlay(_overlay, static_cast<float>(Time::RealTime()));
     _counts = _device->Counts();
-    OverlayDrawn.Raise();
 }
 
 void Graphics::DrawCamera(const Camera& camera, bool isMain) {

@@ -33,8 +33,6 @@ public:
     /// Once for each camera, after its renderers: for what is in the world without being a `Renderer`.
     Event<DrawList&> DrawingWorld;
     Event<TriangleBatches&> DrawingOverlay;
-    /// The screen's framebuffer is bound and complete: for tools that draw by themselves.
-    Event<> OverlayDrawn;
 
     Atmosphere atmosphere;
 

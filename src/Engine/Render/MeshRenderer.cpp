@@ -21,10 +21,6 @@ Material& MeshRenderer::GetMaterial() {
     return *_material;
 }
 
-Bounds MeshRenderer::WorldBounds() const {
-    return _mesh ? _mesh->GetBounds().Transformed(GetTransform().LocalToWorld()) : Bounds();
-}
-
 void MeshRenderer::Draw(DrawList& list) {
     if (!_mesh || SquaredLength(GetTransform().WorldScale()) < 1e-7f) return;
     MeshDraw draw{.mesh = _mesh.get(),

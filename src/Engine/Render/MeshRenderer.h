@@ -30,10 +30,7 @@ public:
     const PropertyBlock& GetPropertyBlock() const { return _properties; }
     void SetPropertyBlock(const PropertyBlock& properties) { _properties = properties; }
 
-    bool CastsShadows() const { return _castsShadows; }
     void SetCastsShadows(bool castsShadows) { _castsShadows = castsShadows; }
-    void SetDrawDistance(float metres) { _drawDistance = metres; }
-    Bounds WorldBounds() const;
 
     void Draw(DrawList& list) override;
 

@@ -21,7 +21,7 @@ void SpriteRenderer::Draw(DrawList& list) {
     };
     const std::array corners{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})};
     if (!list.Sees(bounds)) return;
-    list.Transparent().AddQuads({.texture = region.texture.get(), .blend = _blend, .testsDepth = _testsDepth}, corners);
+    list.Transparent().AddQuads({.texture = region.texture.get(), .blend = _blend}, corners);
 }
 
 void SpriteRenderer::Describe(Fields& field) {
@@ -31,7 +31,6 @@ void SpriteRenderer::Describe(Fields& field) {
     field("pixelsPerUnit", _pixelsPerUnit);
     field("blend", _blend);
     field("facesCamera", _facesCamera);
-    field("testsDepth", _testsDepth);
 }
 
 }

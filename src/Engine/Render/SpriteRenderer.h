@@ -10,7 +10,7 @@ namespace Engine {
 class Sprite;
 
 /// Shows a sprite in the world, centred on its object in that object's XY plane. Fields: "sprite", "color",
-/// "pixelsPerUnit", "blend", "facesCamera", "testsDepth" and "sortingOrder".
+/// "pixelsPerUnit", "blend", "facesCamera" and "sortingOrder".
 class SpriteRenderer final : public Renderer {
 public:
     const std::shared_ptr<const Sprite>& GetSprite() const { return _sprite; }
@@ -28,7 +28,6 @@ private:
     float _pixelsPerUnit = 100;
     BlendMode _blend = BlendMode::Alpha;
     bool _facesCamera = false;
-    bool _testsDepth = true;
 };
 
 }

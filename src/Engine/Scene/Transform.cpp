@@ -80,12 +80,6 @@ int Transform::SiblingIndex() const {
     return static_cast<int>(std::ranges::find(_parent->_children, this) - _parent->_children.begin());
 }
 
-void Transform::SetSiblingIndex(int index) {
-    std::vector<Transform*>& siblings = _parent->_children;
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
-}
-
 Transform* Transform::Find(std::string_view path) const {
     auto* current = const_cast<Transform*>(this);
     while (current && !path.empty()) {

@@ -36,7 +36,6 @@ public:
     void SetPositionAndRotation(Vector3 position, const Quaternion& rotation);
     /// Turns about its own axes.
     void Rotate(Vector3 degrees) { SetLocalRotation(glm::normalize(_localRotation * Euler(degrees))); }
-    void LookAt(Vector3 point, Vector3 up = UP) { SetRotation(LookRotation(point - Position(), up)); }
 
     Vector3 Right() const { return Rotation() * RIGHT; }
     Vector3 Up() const { return Rotation() * UP; }
@@ -63,8 +62,6 @@ public:
     /// True for the object itself too.
     bool IsChildOf(const Transform& ancestor) const;
     int SiblingIndex() const;
-    /// Clamped to the first and the last place.
-    void SetSiblingIndex(int index);
     /// Follows a path of names, "." and "..", such as "../Body/Wheel". Null when it leads nowhere.
     Transform* Find(std::string_view path) const;
 

@@ -103,17 +103,12 @@ void Image::Describe(Fields& field) {
 }
 
 void RawImage::Paint(Painter& painter) {
-    const Rect rect = GetRectTransform().GetRect();
-    const Rect uv{_uvRect.min, _tileSize > 0 ? rect.size / _tileSize : _uvRect.size};
-    painter.DrawRect(rect, {_texture, uv}, GetColor());
+    painter.DrawRect(GetRectTransform().GetRect(), {_texture, {{0, 0}, {1, 1}}}, GetColor());
 }
 
 void RawImage::Describe(Fields& field) {
     Graphic::Describe(field);
     field("texture", _texture);
-    field("uvOffset", _uvRect.min);
-    field("uvSize", _uvRect.size);
-    field("tileSize", _tileSize);
 }
 
 }

@@ -19,9 +19,7 @@ public:
     void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
-    FillMethod GetFillMethod() const { return _fillMethod; }
     void SetFillMethod(FillMethod method) { _fillMethod = method; }
-    void SetPreserveAspect(bool preservesAspect) { _preservesAspect = preservesAspect; }
 
     void Paint(Painter& painter) override;
 
@@ -35,15 +33,11 @@ private:
     bool _preservesAspect = false;
 };
 
-/// A whole texture, such as a video's or a repeating pattern.
-/// Fields: "texture", "uvOffset", "uvSize", "tileSize" (units per repeat, in place of "uvSize"), and those of
-/// `Graphic`.
+/// A whole texture, such as a video's or a web page's. Fields: "texture", and those of `Graphic`.
 class RawImage final : public Graphic {
 public:
     const std::shared_ptr<const Texture>& GetTexture() const { return _texture; }
     void SetTexture(std::shared_ptr<const Texture> texture) { _texture = std::move(texture); }
-    Rect UvRect() const { return _uvRect; }
-    void SetUvRect(Rect uv) { _uvRect = uv; }
 
     void Paint(Painter& painter) override;
 
@@ -51,8 +45,6 @@ private:
     void Describe(Fields& field) override;
 
     std::shared_ptr<const Texture> _texture;
-    Rect _uvRect{{0, 0}, {1, 1}};
-    float _tileSize = 0;
 };
 
 }

@@ -45,7 +45,6 @@ void InputField::Describe(Fields& field) {
     field("caret", _caret);
     field("characterLimit", _characterLimit);
     field("password", _isPassword);
-    field("digitsOnly", _takesDigitsOnly);
 }
 
 void InputField::OnDisable() {
@@ -73,7 +72,6 @@ void InputField::TakeTyping() {
     std::string text = _text;
     if (input.WasKeyPressed(Key::Backspace)) DropLastCharacter(text);
     for (const char byte : input.TypedText()) {
-        if (_takesDigitsOnly && (byte < '0' || byte > '9')) continue;
         if (BeginsCharacter(byte) && CountCharacters(text) >= _characterLimit) break;
         text += byte;
     }

@@ -11,7 +11,7 @@ class Text;
 
 /// One line of typed text. A press on it takes the keyboard; Enter, Escape or a press elsewhere gives it back.
 /// Fields: "text", "label", "placeholder" (an object shown while it is empty), "caret" (a child of the label, anchored
-/// at its left), "characterLimit", "password", "digitsOnly", and those of `Control`.
+/// at its left), "characterLimit", "password", and those of `Control`.
 class InputField final : public Control {
 public:
     Event<const std::string&> ValueChanged;
@@ -22,7 +22,6 @@ public:
 
     const std::string& GetText() const { return _text; }
     void SetText(std::string_view text);
-    bool IsFocused() const { return _isFocused; }
     void SetFocused(bool isFocused);
 
     void OnPointerDown(const PointerEvent& event) override;
@@ -41,7 +40,6 @@ private:
     Ref<RectTransform> _caret;
     int _characterLimit = 64;
     bool _isPassword = false;
-    bool _takesDigitsOnly = false;
     bool _isFocused = false;
 };
 

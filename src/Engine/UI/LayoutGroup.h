@@ -11,9 +11,6 @@ namespace Engine {
 /// length becomes that of its children).
 class LayoutGroup : public EngineComponent {
 public:
-    float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
-
     /// Places the children now, those of the groups within included, for code that needs their positions at once.
     void Rebuild();
 
@@ -53,10 +50,8 @@ public:
 class LayoutElement final : public EngineComponent {
 public:
     bool IgnoresLayout() const { return _ignoresLayout; }
-    void SetIgnoresLayout(bool ignoresLayout) { _ignoresLayout = ignoresLayout; }
     /// Its share in a group that expands; with 0 it keeps its own length.
     float Weight() const { return _weight; }
-    void SetWeight(float weight) { _weight = weight; }
 
 private:
     void Describe(Fields& field) override;

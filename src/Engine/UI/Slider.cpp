@@ -13,18 +13,12 @@ void Slider::SetValue(float value) {
 
 void Slider::SetValueWithoutNotify(float value) {
     if (std::isnan(value)) return;
-    _value = Clamp(_hasWholeNumbers ? std::round(value) : value, _minValue, _maxValue);
+    _value = Clamp(value, _minValue, _maxValue);
     const float share = InverseLerp(_minValue, _maxValue, _value);
     if (_fill) _fill->SetFillAmount(share);
     if (!_handle) return;
     _handle->SetAnchorMin({share, _handle->AnchorMin().y});
     _handle->SetAnchorMax({share, _handle->AnchorMax().y});
-}
-
-void Slider::SetRange(float minValue, float maxValue) {
-    _minValue = minValue;
-    _maxValue = maxValue;
-    SetValue(_value);
 }
 
 void Slider::OnPointerDown(const PointerEvent& event) {
@@ -44,7 +38,6 @@ void Slider::Describe(Fields& field) {
     field("value", _value);
     field("minValue", _minValue);
     field("maxValue", _maxValue);
-    field("wholeNumbers", _hasWholeNumbers);
     field("fill", _fill);
     field("handle", _handle);
 }

@@ -7,7 +7,7 @@ namespace Engine {
 class Image;
 
 /// A value that is dragged from left to right. The handle travels across its parent's rectangle.
-/// Fields: "value", "minValue", "maxValue", "wholeNumbers", "fill" (an image), "handle", and those of `Control`.
+/// Fields: "value", "minValue", "maxValue", "fill" (an image), "handle", and those of `Control`.
 class Slider final : public Control, public IDragHandler {
 public:
     /// Raised for every change, also by `SetValue`.
@@ -18,9 +18,6 @@ public:
     float Value() const { return _value; }
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
-    float MinValue() const { return _minValue; }
-    float MaxValue() const { return _maxValue; }
-    void SetRange(float minValue, float maxValue);
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -32,7 +29,6 @@ private:
     float _value = 0;
     float _minValue = 0;
     float _maxValue = 1;
-    bool _hasWholeNumbers = false;
     Ref<Image> _fill;
     Ref<RectTransform> _handle;
 };

@@ -33,14 +33,6 @@ void Text::SetFormatted(fmt::string_view pattern, fmt::format_args args) {
     SetText({buffer.data(), buffer.size()});
 }
 
-void Text::SetFontSize(float size) {
-    if (std::exchange(_fontSize, size) != size) Invalidate();
-}
-
-void Text::SetAlignment(Anchor alignment) {
-    if (std::exchange(_alignment, alignment) != alignment) Invalidate();
-}
-
 Vector2 Text::ContentSize() {
     Arrange();
     return _layout.Size();
@@ -118,7 +110,7 @@ void Text::Arrange() {
 
 void Text::PaintLayer(Painter& painter, Vector2 origin, const Layer& layer) const {
     for (const TextLayout::PlacedGlyph& placed : _layout.Glyphs()) {
-        if (!placed.glyph || !IsVisible(placed)) continue;
+        if (!placed.glyph) continue;
         const auto& [sprite, bounds] = placed.glyph->GetPicture();
         if (!sprite) continue;
 
@@ -147,7 +139,7 @@ void Text::PaintLayer(Painter& painter, Vector2 origin, const Layer& layer) cons
 
 void Text::PaintSprites(Painter& painter, Vector2 origin) const {
     for (const TextLayout::PlacedGlyph& placed : _layout.Glyphs()) {
-        if (placed.glyph || !IsVisible(placed)) continue;
+        if (placed.glyph) continue;
         const StyledCharacter& character = _layout.Characters()[placed.character];
         const Vector2 size =
             Vector2(AdvanceOf(character), TextLayout::SPRITE_HEIGHT * character.scale) * _layout.FontSize();
@@ -155,10 +147,6 @@ void Text::PaintSprites(Painter& painter, Vector2 origin) const {
         painter.DrawRect({origin + placed.pen + Vector2(0, middle - size.y / 2), size}, character.sprite->Region(),
                          {1, 1, 1, Alpha()});
     }
-}
-
-bool Text::IsVisible(const TextLayout::PlacedGlyph& placed) const {
-    return _maxVisibleCharacters < 0 || std::cmp_less(placed.character, _maxVisibleCharacters);
 }
 
 }

@@ -34,11 +34,6 @@ public:
     }
 
     float FontSize() const { return _fontSize; }
-    void SetFontSize(float size);
-    void SetAlignment(Anchor alignment);
-    void SetOutlineColor(Color color) { _outlineColor = color; }
-    /// Letters beyond this many keep their place but are not drawn. Negative: no limit.
-    void SetMaxVisibleCharacters(int count) { _maxVisibleCharacters = count; }
 
     /// The size of the text as it is set in the rectangle.
     Vector2 ContentSize();
@@ -61,7 +56,6 @@ private:
     void Arrange();
     void PaintLayer(Painter& painter, Vector2 origin, const Layer& layer) const;
     void PaintSprites(Painter& painter, Vector2 origin) const;
-    bool IsVisible(const TextLayout::PlacedGlyph& placed) const;
 
     std::string _text;
     float _fontSize = 56;
@@ -73,7 +67,6 @@ private:
     Color _outlineColor{0x22 / 255.0f, 0x18 / 255.0f, 0x4A / 255.0f, 1};
     bool _wraps = false;
     bool _isRichText = true;
-    int _maxVisibleCharacters = -1;
 
     TextLayout _layout;
     std::optional<Vector2> _arrangedFor;  // the rectangle's size

@@ -4,29 +4,9 @@
 #include "Engine/UI/Image.h"
 
 namespace Engine::Tweens {
-namespace {
-
-Tween MoveAlong(RectTransform& target, int axis, float end, float duration) {
-    const auto set = [&target, axis](float value) {
-        Vector2 position = target.AnchoredPosition();
-        position[axis] = value;
-        target.SetAnchoredPosition(position);
-    };
-    return To(target, [&target, axis] { return target.AnchoredPosition()[axis]; }, set, end, duration);
-}
-
-}
 
 Tween AnchoredMove(RectTransform& target, Vector2 position, float duration) {
     return Property(target, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, position, duration);
-}
-
-Tween AnchoredMoveX(RectTransform& target, float x, float duration) { return MoveAlong(target, 0, x, duration); }
-
-Tween AnchoredMoveY(RectTransform& target, float y, float duration) { return MoveAlong(target, 1, y, duration); }
-
-Tween SizeDelta(RectTransform& target, Vector2 size, float duration) {
-    return Property(target, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, size, duration);
 }
 
 Tween Tint(Graphic& target, Color color, float duration) {

@@ -12,10 +12,6 @@ class RectTransform;
 namespace Tweens {
 
 Tween AnchoredMove(RectTransform& target, Vector2 position, float duration);
-/// These two leave the other axis to others.
-Tween AnchoredMoveX(RectTransform& target, float x, float duration);
-Tween AnchoredMoveY(RectTransform& target, float y, float duration);
-Tween SizeDelta(RectTransform& target, Vector2 size, float duration);
 Tween Tint(Graphic& target, Color color, float duration);
 Tween Fade(Graphic& target, float alpha, float duration);
 Tween Fade(CanvasGroup& target, float alpha, float duration);

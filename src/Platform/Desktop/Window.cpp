@@ -5,7 +5,9 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Data/Assets.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Render/Bitmap.h"
 #include "Engine/Render/Graphics.h"
 #include "Platform/Desktop/WebView/WebViewHost.h"
 #include "Platform/Desktop/DesktopUrlOpener.h"
@@ -19,6 +21,8 @@ namespace {
 
 constexpr int MOUSE_TOUCH_ID = 0;
 constexpr int BACKGROUND_FRAME_RATE = 20;
+constexpr int SHORTEST_SIDE = 160;
+constexpr std::string_view ICON = "Sprites/Icons/HeroHappy.png";
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
 
@@ -30,14 +34,22 @@ glm::ivec2 DefaultSize() {
 }
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
-    switch (code) {
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_KP_ENTER: return Key::Enter;
-        default: return code > 0 && code < 128 ? std::optional(static_cast<Key>(SDL_toupper(code))) : std::nullopt;
-    }
+    if (code == SDLK_KP_ENTER) return Key::Enter;
+    return code > 0 && code < 128 ? std::optional(static_cast<Key>(SDL_toupper(code))) : std::nullopt;
+}
+
+/// Desktops stretch an icon to a square, so it is centred on one.
+void SetIcon(SDL_Window* window, const Bitmap& picture) {
+    const int side = std::max(picture.width, picture.height);
+    Bitmap square(side, side);
+    for (int row = 0; row < picture.height; ++row)
+        for (int x = 0; x < picture.width; ++x)
+            square.At(x + (side - picture.width) / 2, row + (side - picture.height) / 2) = picture.At(x, row);
+    Bitmap icon = square.Halved();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 int TouchIdOf(const SDL_TouchFingerEvent& finger) {
@@ -72,10 +84,12 @@ Window::Window(const std::string& title, std::optional<glm::ivec2> size)
     if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) Fail("Cannot open a window with OpenGL ES 3");
     SDL_GL_SetSwapInterval(1);
+    SDL_SetWindowMinimumSize(_window.get(), SHORTEST_SIDE, SHORTEST_SIDE);
 }
 
 void Window::Attach() {
     World::Provide<IUrlOpener>(std::make_unique<DesktopUrlOpener>(std::string(Setting("browser").AsText())));
+    SetIcon(_window.get(), Bitmap::Decode(Assets::ReadFile(ICON)));
     FitScreen();
     World::Get<Graphics>().StartDrawing(true);
     World::Provide<IWebViewFactory>(std::make_unique<WebViewHostFactory>());
@@ -129,9 +143,9 @@ void Window::Handle(const SDL_Event& event) {
             return input.ReportTouch(TouchIdOf(event.tfinger), phase, ToScreen({event.tfinger.x, event.tfinger.y}));
         }
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (const std::optional<Key> key = KeyOf(event.key.keysym.sym); key && !event.key.repeat)
-                input.ReportKey(*key, event.type == SDL_KEYDOWN);
+            // A held Backspace goes on deleting; other keys act once.
+            if (const std::optional<Key> key = KeyOf(event.key.keysym.sym))
+                if (!event.key.repeat || key == Key::Backspace) input.ReportKeyPress(*key);
             return;
         case SDL_TEXTINPUT: return input.ReportText(event.text.text);
         default: return;

@@ -22,7 +22,6 @@ TEST(MathTest, RotationsAreLeftHandedAndAppliedZThenXThenY) {
     EXPECT_LT(Angle(Euler(ToEuler(Euler(90, 30, 10))), Euler(90, 30, 10)), 0.1f);
     for (const Vector3& direction : {Vector3(1, 2, -3), UP, -FORWARD}) {
         EXPECT_TRUE(isNear(LookRotation(direction) * FORWARD, Normalized(direction)));
-        EXPECT_TRUE(isNear(FromToRotation(FORWARD, direction) * FORWARD, Normalized(direction)));
     }
 }
 

@@ -49,7 +49,7 @@ TEST_F(GraphicsTest, DrawsThingsWhereTheCameraSaysTheyAre) {
     _camera.GetTransform().SetPositionAndRotation({1, 4, -2}, Euler(20, 35, 10));
     const Vector3 onScreen = _camera.WorldToScreenPoint({3, 2, 5});
     EXPECT_THAT(Look().At(onScreen), IsColor(RED));
-    EXPECT_LT(glm::distance(_camera.ScreenToWorldPoint(onScreen), {3, 2, 5}), 1e-3f);
+    EXPECT_LT(glm::distance(_camera.ViewportToWorldPoint(_camera.WorldToViewportPoint({3, 2, 5})), {3, 2, 5}), 1e-3f);
     EXPECT_LT(_camera.WorldToViewportPoint({0, 4, -9}).z, 0);
 }
 

@@ -90,12 +90,11 @@ TEST_F(UiControlsTest, AToggleTurnsOverAndASliderFollowsTheFinger) {
 
     auto& slider = Widget<Slider>("Slider");
     std::vector<float> values;
-    slider.SetRange(0, 10);
     slider.ValueChanged.Add(this, [&](float value) { values.push_back(value); });
     PressAt(CenterOf(slider));
     DragTo({539, 0});
     ReleaseAt({538, 0});
-    EXPECT_THAT(values, ElementsAre(5, 10));
+    EXPECT_THAT(values, ElementsAre(0.5f, 1));
     EXPECT_EQ(slider.GetTransform().Find("Bar/Fill")->GetComponent<Image>()->FillAmount(), 1);
 }
 
@@ -109,7 +108,7 @@ TEST_F(UiControlsTest, AnInputFieldTakesTypingOnlyWhileFocused) {
     type("early");
     ASSERT_TRUE(Click(field));
     type("abé");
-    input.ReportKey(Key::Backspace, true);
+    input.ReportKeyPress(Key::Backspace);
     type("c");
     TapAt({1, 1});
     type("late");
