@@ -83,6 +83,7 @@ MATERIALS = {
     "Snow": lambda k: crunch(300 * k, 1500 * k, .6),
     "Hay": lambda k: crunch(1400 * k, 4400 * k, .7),
 }
+TWO_VARIANTS = ("Wood", "Metal", "Plant", "Snow")
 
 # Name: (use, recipe).
 LOOPS = {
@@ -101,12 +102,12 @@ SHOTS = {
     "Tire/LandHard": ("hard landing", lambda: mix(thump(.4, 190, 55), burst(.25, 120, 1600), .35 * boing(.45, 130, 190))),
     "Tire/WindUp": ("before the launch", wind_up),
     "Tire/Launch": ("launch", lambda: mix(thump(.3, 240, 60), .6 * boing(.7, 170, 520), 1.3 * whoosh(.8, 500, 1900, 900))),
-    "Tire/SlowMotion": ("time slows", lambda: mix(whoosh(1, 1500, 450, 200), .3 * tone(curve(1, 300, 110, 60)) * swell(1))),
     "Tire/Death": ("out of energy", deflate),
     "Tire/Revive": ("revive", lambda: room(mix(whoosh(.6, 300, 1800), (.1, chime(.07, 60, 67, 72, 76, 79, 84)), (.5, sparkle(.5))))),
     "Tire/LowEnergy": ("low-energy warning", lambda: chime(.16, 74, 70, ring=.35)),
     **{f"Hits/{name}{n}": (f"{name.lower()} is smashed", lambda recipe=recipe, k=k: recipe(k))
-       for name, recipe in MATERIALS.items() for n, k in ((1, 1), (2, 1.19))},
+       for name, recipe in MATERIALS.items() for n, k in ((1, 1), (2, 1.19))
+       if n == 1 or name in TWO_VARIANTS},
     "Hits/WallBump": ("bouncing off a wall", lambda: mix(thump(.25, 220, 80), .5 * boing(.3, 190, 150), .4 * burst(.08, 300, 1800))),
     "Hits/BushRustle": ("through a bush", lambda: crunch(1600, 5000, 0)),
     "Hits/Splash": ("into water", splash),
@@ -116,16 +117,12 @@ SHOTS = {
     "Riders/Horn": ("beep-beep", lambda: mix(honk(.14), (.18, honk(.3)))),
     "Rewards/Coin": ("coin picked up", lambda: mix(.7 * chime(0, 83, ring=.12), (.06, chime(0, 90, ring=.4)))),
     "Rewards/Shield": ("shield picked up or used", lambda: room(mix(boing(.4, 220, 660), (.1, chime(.03, 74, 81, 86, ring=.8))))),
-    "Rewards/UpgradeLife": ("life upgrade", lambda: room(mix(pop(), chime(.07, 72, 76, 79, 84)))),
-    "Rewards/UpgradeMass": ("mass upgrade", lambda: room(mix(1.5 * thump(.35, 200, 60), chime(.09, 55, 62, 67, 71)))),
-    "Rewards/UpgradeIncome": ("income upgrade", lambda: room(mix(chime(.055, 79, 84, 88, 91), (.15, sparkle(.4))))),
+    "Rewards/UpgradeLife": ("an upgrade is bought", lambda: room(mix(pop(), chime(.07, 72, 76, 79, 84)))),
     "Rewards/GiftOpen": ("a gift opens", lambda: room(mix(1.5 * pop(), (.08, chime(.05, 77, 81, 84, 89)), (.2, sparkle(.6))))),
     "Rewards/Confetti": ("confetti cannon", lambda: mix(thump(.12, 520, 140), burst(.1, 600, 4000), .3 * crunch(2500, 6000, 0), sparkle(.7))),
     "UI/Click": ("button", lambda: mix(thump(.08, 900, 520), .2 * burst(.015, 1500, 4000))),
-    "UI/Toggle": ("switch", lambda: mix(struck(.05, 620, WOOD), (.055, struck(.08, 930, WOOD)))),
     "UI/Deny": ("refused click", lambda: mix(thump(.16, 290, 233), (.11, thump(.26, 230, 175)))),
     "UI/PanelOpen": ("a panel slides in", lambda: whoosh(.26, 400, 1700)),
-    "UI/PanelClose": ("a panel slides out", lambda: whoosh(.22, 1500, 350)),
     "UI/Pop": ("a label or bubble appears", pop),
     "UI/CoinTick": ("one coin reaches a counter", lambda: chime(0, 88, ring=.1)),
     "UI/MultiplierTick": ("the arrow enters a cell", lambda: struck(.06, 880, WOOD)),

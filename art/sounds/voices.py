@@ -11,13 +11,14 @@ MOODS = {
     "TireHappy": ((300, 370, 330, 440), .13, 1.1, .01, 0, (A, I, U, E)),
     "TireExcited": ((380, 440, 400, 500, 600), .1, 1.2, .02, 0, (A, I, E)),
     "TireAngry": ((220, 250, 210, 175), .14, .85, .01, .6, (A, O, E)),
-    "TireHurt": ((520, 380), .15, .68, .03, .25, (A, O)),
     "TireSad": ((320, 275, 225), .24, .87, .035, 0, (O, U)),
     "TireScared": ((450, 490, 470, 600), .11, 1.12, .07, 0, (I, E, A)),
     "RiderTaunt": ((220, 185, 247, 220, 185), .15, .97, .01, .2, (A, E)),
     "RiderLaugh": ((280, 265, 245, 225, 205, 190), .1, .86, .01, .2, (A,)),
     "RiderScared": ((290, 360, 450), .16, 1.25, .06, .15, (A, I, O)),
 }
+# A take's number seeds its vowels and its timing. The other moods have three takes.
+CHOSEN_TAKES = {"TireScared": (2,), "RiderTaunt": (1,), "RiderLaugh": (2,), "RiderScared": (3,)}
 
 
 def syllable(seconds, pitch, glide, tremble, growl, vowel):
@@ -41,4 +42,4 @@ def phrase(melody, length, glide, tremble, growl, vowels):
 
 
 SHOTS = {f"Voices/{name}{n}": ("speech bubble", partial(phrase, *mood))
-         for name, mood in MOODS.items() for n in (1, 2, 3)}
+         for name, mood in MOODS.items() for n in CHOSEN_TAKES.get(name, (1, 2, 3))}

@@ -32,21 +32,12 @@ def cloud():
     return path(outline, "#cfe4ff") + clip(place(path(outline, WHITE), -6, -22), outline)
 
 
-def pattern():
-    """Tires and stars on a square that repeats both ways."""
-    tire = cut(circle(0, 0, 42, WHITE), circle(0, 0, 25, "#000") + around(line("M-2-43L2-35", 3.5, "#000"), 16))
-    tire += both_sides(ellipse(8, -7, 3.5, 5.5, WHITE)) + path("M-13 4H13A13 13 0 0 1-13 4Z", WHITE)
-    prize = place(path(star(22, 11), WHITE, **stroke(8, WHITE)), angle=15)
-    return place(tire, 64, 64) + place(tire, 192, 192) + place(prize, 192, 64) + place(prize, 64, 192)
-
-
 add_centred("Cover/Logo", 960, 300, logo())
 add_icon("Cover/Spinner", spinner(), 160, "white; turn it clockwise")
 add_centred("Cover/Cloud", 496, 312, cloud())
-add("Cover/Pattern", 256, 256, pattern(), note="white on clear, repeats; lay it faintly over a colour")
 add("Cover/Sky", 8, 256, rect(0, 0, 8, 256, 0, "#1f8fff")
     + place(rect(-8, -256, 8, 256, 0, FADE_DOWN, opacity=0.6), angle=180), note="a backdrop to stretch")
-for name, tone in (("Blue", BLUE), ("Purple", REWARDED), ("Orange", PRIMARY)):
+for name, tone in (("Blue", BLUE), ("Purple", REWARDED)):
     tile = (rect(0, 0, 96, 96, 0, tone.dark) + rect(2, 2, 92, 86, 12, tone.face)
             + rect(9, 8, 78, 16, 8, WHITE, opacity=0.24))
     add(f"Cover/Tile{name}", 96, 96, tile, (20, 24, 20, 28), "opaque squares and bars")

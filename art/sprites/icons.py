@@ -58,17 +58,6 @@ def gold_star(tone):
     return place(rounded(star(25, 13), tone, 6), y=1)
 
 
-def skull():
-    outline = "M-13 25Q-15 25-15 13C-34 4-27-26 0-26C27-26 34 4 15 13Q15 25 13 25Z"
-    features = ellipse(10, -1, 6.5, 7.5, INK) + line("M5 19V25", 2.6, INK)
-    return bevelled(outline, SNOW) + both_sides(features) + path("M0 8L3 13H-3Z", INK, **stroke(2, INK))
-
-
-def lock():
-    return (inked_line("M-12-2V-12A12 12 0 0 1 12-12V-2", 7, SNOW.base) + bevelled(box(-22, -6, 44, 32, 8), GOLD, 4)
-            + circle(0, 5, 4.6, INK) + line("M0 6V14", 4.5, INK) + shine("M-16 6V1.5Q-16-0.5-13-0.5", 2.6))
-
-
 def shop():
     awning = "M-21-24H21L27-6A6.75 6.75 0 0 1 13.5-6A6.75 6.75 0 0 1 0-6A6.75 6.75 0 0 1-13.5-6A6.75 6.75 0 0 1-27-6Z"
     stripes = path("M-10.5-24H0V4H-13.5V-6ZM10.5-24H21L30-6V4H13.5V-6Z", WHITE)
@@ -124,17 +113,8 @@ def speaker():
     return rounded("M-25-8H-16L-3-20V18L-16 6H-25Z", SNOW, 4)
 
 
-def music():
-    notes = "M-11-19L22-26V11A9 8 0 1 1 16 3.5V-13L-5-8.5V17A9 8 0 1 1-11 9.5Z"
-    return place(bevelled(notes, SNOW, 2.5), 1)
-
-
 def phone():
     return bevelled(box(-12, -25, 24, 48, 6), SNOW) + rect(-8, -20, 16, 31, 2.5, BLUE.face) + circle(0, 15.5, 2, INK)
-
-
-def switched_off(symbol):
-    return symbol + inked_line("M-21 20L21-22", 6, DANGER.base)
 
 
 def privacy():
@@ -165,9 +145,8 @@ def objects():
     for name, drawing in {
         "Gem": gem(), "Bolt": rounded("M9-26L-18 4H-3L-9 25L18-7H3Z", GOLD, 3),
         "ArrowUp": rounded("M0-24L22 0H10V23H-10V0H-22Z", CONFIRM, 4) + shine("M-11-6L-1-17"),
-        "Skull": skull(), "Warning": warning, "Lock": lock(), "Shop": shop(), "Trophy": trophy(), "Crown": crown(),
+        "Warning": warning, "Shop": shop(), "Trophy": trophy(), "Crown": crown(),
         "Community": community(), "Ad": ad_badge(), "Flag": flag(), "Privacy": privacy(),
-        "CheckGreen": inked_line(CHECK, 12, CONFIRM.base) + shine("M-18-1L-6 11L17-15", 3, 0.45),
         "CrossRed": inked_line(CROSS, 12, DANGER.base) + shine("M-17-19L-9-11", 3, 0.5),
     }.items():
         add_icon(f"Icons/{name}", drawing)
@@ -176,14 +155,10 @@ def objects():
 def symbols():
     sound = speaker() + inked_line("M7-8Q12-1 7 6M16-17Q29-1 16 15", 4.5, WHITE, 5)
     buzz = both_sides(inked_line("M21-14L26-7.5L21-1L26 5.5L21 12", 3.2, WHITE, 5))
-    home = rounded("M0-24L25-1H18V22H7V7H-7V22H-18V-1H-25Z", SNOW, 4)
     for name, drawing in {
-        "Check": inked_line(CHECK, 11, WHITE), "Cross": inked_line(CROSS, 11, WHITE),
-        "Plus": inked_line("M-19-1H19M0-20V18", 12, WHITE), "Gear": gear(), "Home": home, "Restart": restart(),
-        "Play": rounded("M-15-21L21-1L-15 19Z", SNOW, 8),
-        "SoundOn": sound, "SoundOff": speaker() + inked_line("M10-8L24 6M24-8L10 6", 5.5, DANGER.base, 5),
-        "MusicOn": music(), "MusicOff": switched_off(music()),
-        "VibrationOn": phone() + buzz, "VibrationOff": switched_off(phone()),
+        "Cross": inked_line(CROSS, 11, WHITE),
+        "Plus": inked_line("M-19-1H19M0-20V18", 12, WHITE), "Gear": gear(), "Restart": restart(),
+        "SoundOn": sound, "VibrationOn": phone() + buzz,
     }.items():
         add_icon(f"Icons/{name}", drawing, note="white symbols for buttons")
     for name, drawing, size in (("Chevron", line("M-10-22L11 0L-10 22", 14, WHITE), 64),

@@ -1,7 +1,7 @@
-"""What stands on the level's progress bar: marks, markers and gifts; and the speedometer's callout."""
-from catalogue import add, add_icon
+"""What stands on the level's progress bar: marks, markers and the gift."""
+from catalogue import add_icon
 from hero import portrait
-from icons import CHECK, crown, flag
+from icons import CHECK, flag
 from style import *
 from svg import *
 
@@ -11,14 +11,11 @@ def badge(tone):
 
 
 def marks():
-    add_icon("Widgets/MarkPending", circle(0, 0, 15, WHITE, **stroke(7, INK)), 64)
     add_icon("Widgets/MarkCurrent", badge(CREAM) + circle(0, -2, 12, PRIMARY.face), 64)
     add_icon("Widgets/MarkDone", badge(CONFIRM) + place(line(CHECK, 12, WHITE), 0, -2, 0.66), 64)
     add_icon("Widgets/MarkWhite", badge(PLAIN), 64, "to tint")
     add_icon("Widgets/FinishBadge", bevelled(disc(0, -1, 27), BLUE, 3, 6) + place(flag(), 0, -2, 0.64), 112)
     add_icon("Widgets/TireMarker", place(portrait("Happy"), scale=0.32), 112)
-    pin = bevelled("M0 26L-11 13A21 21 0 1 1 11 13Z", REWARDED, 3) + place(crown(), 0, -6, 0.52)
-    add_icon("Widgets/BestMarker", pin, 96, "points down")
 
 
 def lid(tone):
@@ -34,16 +31,9 @@ def gift_box(tone, top):
             + rect(-5, top, 10, height, 0, GOLD.base))
 
 
-def gifts():
-    for name, tone in (("Blue", BLUE), ("Red", DANGER), ("Purple", REWARDED)):
-        closed = gift_box(tone, 0) + rect(-20, 2, 40, 4, 0, INK, opacity=0.25) + lid(tone)
-        add_icon(f"Icons/Gift{name}", closed, 160)
-        inside = inked("M-20 6L-14-2H14L20 6Z", tone.dark, 5, 0) + ellipse(0, 4, 13, 4, GOLD.light)
-        add_icon(f"Icons/Gift{name}Open", place(lid(tone), 6, -8, 0.8, 18) + inside + gift_box(tone, 7), 160)
+def gift(tone):
+    return gift_box(tone, 0) + rect(-20, 2, 40, 4, 0, INK, opacity=0.25) + lid(tone)
 
 
 marks()
-gifts()
-add("Widgets/Callout", 168, 76, inked_line("M18 56H84L126 14H156", 7, WHITE, 9, 0)
-    + inked(disc(18, 56, 10), WHITE, 10, 0),
-    note="from the dot at the tire (lower left) to the speedometer")
+add_icon("Icons/GiftRed", gift(DANGER), 160)

@@ -1,4 +1,4 @@
-"""The tutorials' pointing glove. Both poses have the fingertip at the same pixel."""
+"""The tutorials' pointing glove."""
 from catalogue import add
 from style import *
 from svg import *
@@ -13,7 +13,4 @@ def glove(reach):
     return place(hand + bevelled(box(-2, 47, 42, 13, 6), PRIMARY, 3.5, 7), y=reach)
 
 
-NOTE = "the fingertip is 56 from the left and 48 from the top"
-taps = "".join(place(inked_line("M0-12V-16", 3.2, GOLD.light, 4, 0), angle=angle) for angle in (-75, -25, 25, 75))
-add("Icons/Hand", 232, 272, place(glove(30), 56, 48, 2.3, -22), note=NOTE)
-add("Icons/HandPressed", 232, 272, place(place(taps, y=2) + glove(20), 56, 48, 2.2, -26), note=NOTE)
+add("Icons/Hand", 232, 272, place(glove(30), 56, 48, 2.3, -22), note="the fingertip is 56 from the left and 48 from the top")

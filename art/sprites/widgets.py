@@ -3,8 +3,7 @@ from catalogue import add, add_centred
 from style import *
 from svg import *
 
-BUTTON_TONES = ("Primary", "Confirm", "Rewarded", "Danger", "Blue", "Dark", "Disabled")
-FILL_TONES = {"Green": CONFIRM, "Red": DANGER, "Orange": PRIMARY, "Blue": BLUE, "White": PLAIN}
+FILL_TONES = {"Green": CONFIRM, "Red": DANGER, "White": PLAIN}
 
 
 def gloss_of(tone):
@@ -12,15 +11,15 @@ def gloss_of(tone):
 
 
 def buttons():
-    for name in BUTTON_TONES:
+    for name in ("Primary", "Confirm", "Rewarded"):
         tone = TONES[name]
         add(f"Widgets/Button{name}", 144, 176, slab(144, 176, 50, tone, 18, gloss_of(tone)), (68, 88, 68, 76),
             "130 to 220 high; label 13 above the centre")
-    for name in BUTTON_TONES:
+    for name in ("Primary", "Confirm", "Rewarded", "Danger", "Blue", "Dark", "Disabled"):
         tone = TONES[name]
         add(f"Widgets/ButtonSmall{name}", 96, 108, slab(96, 108, 28, tone, 10, gloss_of(tone), 8), (44, 54, 44, 48),
             "84 to 140 high, also square icon buttons; label 9 above the centre")
-    for name in ("Blue", "Danger", "Confirm", "Dark"):
+    for name in ("Blue", "Danger"):
         tone = TONES[name]
         add(f"Widgets/ButtonRound{name}", 128, 136, slab(128, 136, 56, tone, 10, gloss_of(tone), 8),
             note="icon 8 above the centre")
@@ -79,10 +78,6 @@ def bars():
     for name, tone in FILL_TONES.items():
         fill = rect(0, 0, 64, 44, 22, tone.face) + rect(12, 5, 40, 12, 6, WHITE, opacity=0.5)
         add(f"Widgets/BarFill{name}", 64, 44, fill, (24, 21, 24, 21))
-    for name, tone in FILL_TONES.items():
-        fill = rect(0, 0, 512, 44, 22, tone.face) + rect(12, 5, 488, 12, 6, WHITE, opacity=0.5)
-        add(f"Widgets/BarLong{name}", 512, 44, fill,
-            note="for an image that is revealed by its fill amount, not sliced")
 
 
 def controls():
@@ -92,7 +87,7 @@ def controls():
     add("Widgets/Knob", 84, 90, knob, note="a slider's handle, over a BarTrack and a fill")
     frame, (x, y, w, h, r) = framed(88, 88, 22, shadow=0)
     field = frame + rect(x, y, w, h, r, SNOW.base) + rect(x, y + 7, w, h - 7, r, WHITE)
-    add("Widgets/InputField", 88, 88, field, (34, 34, 34, 40), "also a check box, with Icons/Check")
+    add("Widgets/InputField", 88, 88, field, (34, 34, 34, 40))
 
     arrow = path("M-17-104L0-124L17-104Z", WHITE, **stroke(8, WHITE), opacity=0.9)
     base = circle(0, 0, 148, INK, opacity=0.3) + circle(0, 0, 148, "none", **stroke(16, INK), opacity=0.55)
@@ -117,18 +112,16 @@ def ribbon(tone):
 
 
 def ribbons():
-    for name, tone in (("Red", DANGER), ("Green", CONFIRM), ("Gold", PRIMARY), ("Purple", REWARDED)):
+    for name, tone in (("Red", DANGER), ("Green", CONFIRM), ("Purple", REWARDED)):
         add_centred(f"Widgets/Ribbon{name}", 900, 244, place(ribbon(tone), y=6), 1.7,
                     "keep its proportions; text within 640×160, 10 above the centre")
 
 
 def plain_shapes():
     note = "white, to tint"
-    add("Widgets/White", 8, 8, rect(0, 0, 8, 8, 0, WHITE), note=note)
     add_centred("Widgets/Circle", 256, 256, circle(0, 0, 127, WHITE), note=note)
     add_centred("Widgets/Ring", 192, 192, circle(0, 0, 82, "none", **stroke(26, WHITE)), note=note)
     add("Widgets/Rounded", 72, 72, rect(0, 0, 72, 72, 30, WHITE), (32, 32, 32, 32), note)
-    add("Widgets/SoftShadow", 128, 128, blur(rect(26, 26, 76, 76, 24, WHITE), 9), (60, 60, 60, 60), note)
 
 
 buttons()
