@@ -9,9 +9,9 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Bitmap.h"
 #include "Engine/Render/Graphics.h"
-#include "Platform/Desktop/WebView/WebViewHost.h"
 #include "Platform/Desktop/DesktopUrlOpener.h"
 #include "Platform/Desktop/StandIn.h"
+#include "Platform/Desktop/WebView/WebViewHost.h"
 
 namespace Platform::Desktop {
 
