@@ -63,7 +63,8 @@ void ExpectDrivable(const RoadChunk& piece) {
         for (const Vector3& side : {glm::cross(up, forward), glm::cross(forward, up)}) {
             EXPECT_TRUE(Below(centre + side * 3.5f, "Road"));
             EXPECT_FALSE(Below(centre + side * 3.5f, "Environment"));
-            const auto wall = Physics::Raycast(centre + UP, side, 12, LayerMask::Of({"Wall"}));
+            // Above the rocks, which are on the same layer.
+            const auto wall = Physics::Raycast(centre + UP * 2.0f, side, 12, LayerMask::Of({"Wall"}));
             ASSERT_TRUE(wall);
             EXPECT_TRUE(Below(wall->point, "Environment"));
         }
