@@ -1,6 +1,8 @@
+#include "Engine/Core/Screen.h"
 #include "Engine/Particles/UIParticles.h"
 #include "Engine/Render/Material.h"
 #include "Engine/UI/Ui.h"
+#include "GameCore/Camera/ICameraController.h"
 #include "GameCore/Creatures/Creature.h"
 #include "GameCore/Creatures/CreatureLauncher.h"
 #include "GameCore/Level/KillChunkEnemiesService.h"
@@ -73,6 +75,21 @@ protected:
         }
     }
 };
+
+TEST_F(HudTest, WhatFollowsTheTireKeepsItsPlaceInSlowFrames) {
+    BootWith();
+    Launch();
+    RunFor(2);
+    const auto heightAboveTire = [&](std::string_view name) {
+        const float tire = Tire().CameraController()->WorldToViewportPoint(Tire().Position()).y;
+        return FindObject(name)->GetTransform().Position().y / World::Get<Screen>().Size().y - tire;
+    };
+    const float lifeBar = heightAboveTire("LifeBar");
+    const float speedometer = heightAboveTire("Speedometer");
+    Step(6, 0.1);
+    EXPECT_NEAR(heightAboveTire("LifeBar"), lifeBar, 0.02f);
+    EXPECT_NEAR(heightAboveTire("Speedometer"), speedometer, 0.02f);
+}
 
 TEST_F(HudTest, TheLevelBarFollowsTheTireFromTheRampToTheFinish) {
     BootWith();

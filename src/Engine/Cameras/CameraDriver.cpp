@@ -76,6 +76,7 @@ void VirtualCameras::OnCameras() {
             driver->Show(*highest, std::nullopt);
         driver->Advance();
     }
+    Moved.Raise();
 }
 
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Cameras/VirtualCamera.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Core/World.h"
 
 namespace Engine {
@@ -49,6 +50,10 @@ class VirtualCameras final : public System {
 public:
     /// Shows `camera` whatever the priorities, enabled or not, until it is called with null.
     void Override(Ref<VirtualCamera> camera, float blendTime = 0);
+
+    /// Every frame, once the cameras have their poses. What is pinned to a point of the world is placed now: in
+    /// `OnLateUpdate` it would be projected through the last frame's camera, and slip by a frame's travel.
+    Event<> Moved;
 
 private:
     friend class CameraDriver;

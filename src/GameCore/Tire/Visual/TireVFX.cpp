@@ -67,8 +67,18 @@ void TireVFX::OnLanded(Vector3 /*point*/, float airTime) {
 void TireVFX::OnObstacleDetected(const Level::Obstacles::Obstacle& obstacle) {
     const int coins =
         RoundToInt(_tire->IncomeProperty()->TotalMoneyMultiplier() * static_cast<float>(obstacle.CoinsOnDestruction()));
-    _popUpCreator->ShowIconTextPopUpFromWorld((_tire->Position() + obstacle.Position()) / 2.0f, _starIcon,
-                                              std::to_string(coins), _popUpScale, _popUpTimeScale);
+    const Vector3 place = (_tire->Position() + obstacle.Position()) / 2.0f + NextPopUpOffset();
+    _popUpCreator->ShowIconTextPopUpFromWorld(place, _starIcon, std::to_string(coins), _popUpScale, _popUpTimeScale);
+}
+
+/// The pop-ups of smashes in quick succession start one below the other, so that each can be read.
+Vector3 TireVFX::NextPopUpOffset() {
+    constexpr int ROWS = 3;
+    constexpr float ROW_HEIGHT = 0.5f;  // metres
+    constexpr double ROW_TIME = 0.4;    // seconds
+    _popUpRow = Time::GameTime() < _popUpRowTakenUntil ? (_popUpRow + 1) % ROWS : 0;
+    _popUpRowTakenUntil = Time::GameTime() + ROW_TIME;
+    return -UP * ROW_HEIGHT * static_cast<float>(_popUpRow);
 }
 
 void TireVFX::OnEnvironmentImpact(const Level::Environment::TagImpactData& impact) {

@@ -23,6 +23,7 @@ private:
     void OnLanded(Engine::Vector3 point, float airTime);
     void OnTeleported();
     void OnObstacleDetected(const Level::Obstacles::Obstacle& obstacle);
+    Engine::Vector3 NextPopUpOffset();
     void OnEnvironmentImpact(const Level::Environment::TagImpactData& impact);
 
     Engine::Ref<Tire> _tire;
@@ -38,6 +39,8 @@ private:
 
     Engine::Ref<UI::PopUp::IPopUpCreator> _popUpCreator;
     Engine::Ref<Tolvane2::VFX::IInstancedParticlesPlayer> _particlesPlayer;
+    int _popUpRow = 0;
+    double _popUpRowTakenUntil = 0;  // game time
 };
 
 }

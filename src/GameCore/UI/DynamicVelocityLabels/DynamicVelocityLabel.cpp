@@ -1,5 +1,6 @@
 #include "GameCore/UI/DynamicVelocityLabels/DynamicVelocityLabel.h"
 
+#include "Engine/Cameras/CameraDriver.h"
 #include "Engine/Engine.h"
 #include "Engine/UI/Text.h"
 #include "GameCore/Tire/Tire.h"
@@ -51,7 +52,11 @@ void DynamicVelocityLabel::UpdateVelocity(float deltaTime) {
     Helpers::TMP_TextExtentions::SetText(*_amountLabel, RoundToInt(_value), _amountPrefix);
 }
 
-void DynamicVelocityLabel::OnLateUpdate() {
+void DynamicVelocityLabel::OnStart() {
+    Engine::World::Get<VirtualCameras>().Moved.Add(this, &DynamicVelocityLabel::FollowTire);
+}
+
+void DynamicVelocityLabel::FollowTire() {
     const Vector2 target = _mainCanvas->ConvertWorldPositionToCanvas(_tire->Position()) + _offsetFromTire;
     _rectTransform->SetAnchoredPosition(
         SmoothDamp(_rectTransform->AnchoredPosition(), target, _velocity, _smoothTime, Time::DeltaTime()));

@@ -21,7 +21,8 @@ public:
 
 private:
     void Describe(Engine::Fields& field) override;
-    void OnLateUpdate() override;
+    void OnStart() override;
+    void FollowTire();
 
     Engine::Ref<Engine::RectTransform> _rectTransform;
     Engine::Ref<Displayer::BaseDisplayer> _displayer;

@@ -1,5 +1,6 @@
 #include "GameCore/UI/Indicators/TirePowerProgressDisplay.h"
 
+#include "Engine/Cameras/CameraDriver.h"
 #include "Engine/Engine.h"
 #include "Engine/Tween/TweenAnimation.h"
 #include "Engine/UI/Image.h"
@@ -58,6 +59,7 @@ void TirePowerProgressDisplay::OnStart() {
     _tire->InDummyModeChanged.Add(this, &TirePowerProgressDisplay::UpdateVisible);
     _tire->Died.Add(_displayer.Get(), &BaseDisplayer::Hide);
     _tire->Revived.Add(this, &TirePowerProgressDisplay::UpdateVisible);
+    Engine::World::Get<VirtualCameras>().Moved.Add(this, &TirePowerProgressDisplay::FollowTire);
 }
 
 void TirePowerProgressDisplay::UpdateVisible() {
@@ -95,7 +97,6 @@ void TirePowerProgressDisplay::OnLateUpdate() {
     const float left = _lifeService->TireLifeTimeLeft();
     _mainProgress->SetFillAmount(RemapClamped(left, 0, _tire->LifeProperty()->InitialLifeTimeMultiplied(), 0, 1));
     for (const NextProgressDisplay& layer : _nextProgressDisplays) layer.UpdateFill(left);
-    FollowTire();
 }
 
 void TirePowerProgressDisplay::FollowTire() {

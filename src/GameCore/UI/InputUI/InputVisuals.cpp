@@ -1,5 +1,6 @@
 #include "GameCore/UI/InputUI/InputVisuals.h"
 
+#include "Engine/Cameras/CameraDriver.h"
 #include "Engine/Engine.h"
 #include "Engine/UI/Image.h"
 #include "GameCore/Level/TireLauncher.h"
@@ -82,8 +83,13 @@ void InputDirectionVisual::Construct(Ref<Tires::Tire> tire, Ref<MainCanvas> main
 
 void InputDirectionVisual::OnEnable() { _directionIcon->SetColor(_emptyColor); }
 
-void InputDirectionVisual::OnLateUpdate() {
-    MoveColorTowards(*_directionIcon, TargetColor(), _changeColorSpeed);
+void InputDirectionVisual::OnStart() {
+    Engine::World::Get<VirtualCameras>().Moved.Add(this, &InputDirectionVisual::FollowTire);
+}
+
+void InputDirectionVisual::OnLateUpdate() { MoveColorTowards(*_directionIcon, TargetColor(), _changeColorSpeed); }
+
+void InputDirectionVisual::FollowTire() {
     const Vector2 target =
         _mainCanvas->ConvertWorldPositionToCanvas(_tireMovement->Position() + _worlfOffsetFromTire) + _offsetFromTire;
     _rectTransform->SetAnchoredPosition(

@@ -48,7 +48,9 @@ private:
 
     void Describe(Engine::Fields& field) override;
     void OnEnable() override;
+    void OnStart() override;
     void OnLateUpdate() override;
+    void FollowTire();
     Engine::Color TargetColor() const;
 
     Engine::Ref<Engine::Image> _directionIcon;

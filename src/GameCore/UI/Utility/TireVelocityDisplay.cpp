@@ -1,5 +1,6 @@
 #include "GameCore/UI/Utility/TireVelocityDisplay.h"
 
+#include "Engine/Cameras/CameraDriver.h"
 #include "Engine/Engine.h"
 #include "Engine/UI/Text.h"
 #include "GameCore/Tire/Tire.h"
@@ -34,6 +35,7 @@ void TireVelocityDisplay::Describe(Fields& field) {
 void TireVelocityDisplay::OnStart() {
     _displayer->Initialize();
     _displayer->HideImmediate();
+    Engine::World::Get<VirtualCameras>().Moved.Add(this, &TireVelocityDisplay::FollowTire);
     _tire->IsFrozenChanged.Add(this, &TireVelocityDisplay::UpdateIsVisible);
     _tire->InDummyModeChanged.Add(this, &TireVelocityDisplay::UpdateIsVisible);
     _tire->Died.Add(_displayer.Get(), &Displayer::BaseDisplayer::Hide);
@@ -50,7 +52,9 @@ void TireVelocityDisplay::OnLateUpdate() {
     const float speed = _tire->Movement()->VelocityMagnitude();
     Helpers::TMP_TextExtentions::SetText(*_label, RoundToInt(speed * _multiplier));
     UpdateColor(speed);
+}
 
+void TireVelocityDisplay::FollowTire() {
     const Vector2 target = _mainCanvas->ConvertWorldPositionToCanvas(_tire->Position()) + _offsetFromTire;
     const Vector2 position =
         SmoothDamp(_displayRect->AnchoredPosition(), target, _velocity, _positionSmoothTime, Time::DeltaTime());

@@ -22,6 +22,7 @@ private:
     void Describe(Engine::Fields& field) override;
     void OnStart() override;
     void OnLateUpdate() override;
+    void FollowTire();
 
     Engine::Ref<Engine::RectTransform> _displayRect;
     Engine::Ref<Displayer::BaseDisplayer> _displayer;
