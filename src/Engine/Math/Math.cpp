@@ -96,7 +96,7 @@ Quaternion Euler(Vector3 degrees) {
 
 Vector3 ToEuler(const Quaternion& rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vector3 forward = axes[2];
+    const Vector3& forward = axes[2];
     const float level = std::hypot(forward.x, forward.z);
     Vector3 angles(std::atan2(-forward.y, level), 0, 0);
     if (level > 1e-4f) {

@@ -83,7 +83,7 @@ private:
         list.reserve(std::min(accessor.count, buffer.size()));
         for (std::size_t i = 0; i < accessor.count; ++i) {
             const std::size_t offset = view.byteOffset + accessor.byteOffset + i * stride;
-            if (offset > buffer.size() || buffer.size() - offset < static_cast<std::size_t>(components * size))
+            if (offset > buffer.size() || buffer.size() - offset < static_cast<std::size_t>(components) * size)
                 throw DataError("data reaches beyond the file");
             Vector4 element{1};
             for (int c = 0; c < components; ++c) element[c] = NumberAt(&buffer[offset + c * size], accessor);

@@ -106,7 +106,7 @@ void Scenes::RunBackgroundWork() {
 
     const auto next = std::ranges::find_if(_instantiations, &BackgroundInstantiation::AllowSceneActivation);
     if (next == _instantiations.end()) return;
-    const std::shared_ptr<BackgroundInstantiation> operation = *next;
+    const std::shared_ptr<BackgroundInstantiation> operation = std::move(*next);
     _instantiations.erase(next);
     Guarded([&] { operation->Run(); });
 }

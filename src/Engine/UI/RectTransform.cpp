@@ -17,7 +17,8 @@ constexpr int PLAIN_ANCHORS = 9;
 Rect AnchorsOf(Anchor anchor) {
     const int index = static_cast<int>(anchor);
     const float step = static_cast<float>(index % 3) / 2;
-    if (index < PLAIN_ANCHORS) return {{step, 1 - static_cast<float>(index / 3) / 2}, {0, 0}};
+    const int row = index / 3;
+    if (index < PLAIN_ANCHORS) return {{step, 1 - static_cast<float>(row) / 2}, {0, 0}};
     if (anchor < Anchor::StretchLeft) return {{0, 1 - step}, {1, 0}};
     if (anchor < Anchor::Stretch) return {{step, 0}, {0, 1}};
     return {{0, 0}, {1, 1}};

@@ -17,7 +17,7 @@ void WeldVertices(Mesh& mesh) {
     std::map<std::array<float, 3>, int> kept;
     std::vector<int> newIndices;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const Vector3 vertex = vertices[i];
+        const Vector3& vertex = vertices[i];
         const auto [entry, isNew] = kept.try_emplace({vertex.x, vertex.y, vertex.z}, static_cast<int>(kept.size()));
         if (isNew) {
             mesh.vertices.push_back(vertex);

@@ -112,7 +112,8 @@ void WebViewHost::Update() {
         else
             _fault = "the helper has ended";
     }
-    if (_patience && (*_patience -= Time::UnscaledDeltaTime()) < 0) _fault = "the helper does not answer";
+    if (_patience) *_patience -= Time::UnscaledDeltaTime();
+    if (_patience && *_patience < 0) _fault = "the helper does not answer";
 
     _hasFailed = !_fault.empty();
     if (_hasFailed) Failed.Raise(_fault);
