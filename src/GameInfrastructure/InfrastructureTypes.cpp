@@ -1,10 +1,10 @@
 #include "GameInfrastructure/InfrastructureTypes.h"
 
 #include "Engine/Data/TypeRegistry.h"
-#include "GameInfrastructure/SignalsInstaller.h"
 #include "GameInfrastructure/BootSceneInitializer.h"
-#include "GameInfrastructure/StateMachine/ApplicationStateMachine.h"
 #include "GameInfrastructure/GameSceneInstaller.h"
+#include "GameInfrastructure/SignalsInstaller.h"
+#include "GameInfrastructure/StateMachine/ApplicationStateMachine.h"
 
 namespace Kestrune {
 

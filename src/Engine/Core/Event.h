@@ -83,8 +83,9 @@ public:
 
     void Raise(Args... args) {
         auto call = [&](Subscription& subscription) { static_cast<Callable&>(subscription).Call(args...); };
-        CallEach([](Subscription& subscription, void* context) { (*static_cast<decltype(call)*>(context))(subscription); },
-                 &call);
+        CallEach(
+            [](Subscription& subscription, void* context) { (*static_cast<decltype(call)*>(context))(subscription); },
+            &call);
     }
 
 private:

@@ -84,7 +84,8 @@ void Record::CopyFrom(const Record& original, const CopyMap& copies) const {
     original._describe(original._record, collector);
 
     std::size_t next = 0;
-    EachField copier(true, [&](const Fields::Field& field) { field.operations.copy(field.value, values.at(next++), copies); });
+    EachField copier(
+        true, [&](const Fields::Field& field) { field.operations.copy(field.value, values.at(next++), copies); });
     _describe(_record, copier);
 }
 

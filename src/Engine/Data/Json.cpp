@@ -101,7 +101,8 @@ std::string BinaryJson::Encode(const Json& value) {
 
 Json BinaryJson::Decode(std::string_view bytes) {
     JsonBuilder builder;
-    if (!nlohmann::json::sax_parse(bytes, &builder, nlohmann::json::input_format_t::cbor)) throw DataError("not JSON data");
+    if (!nlohmann::json::sax_parse(bytes, &builder, nlohmann::json::input_format_t::cbor))
+        throw DataError("not JSON data");
     return std::move(builder.root);
 }
 

@@ -97,7 +97,8 @@ public:
         (target.*method)(AnyService{*this}.operator std::remove_cvref_t<Services>()...);
     }
 
-    /// For the context: makes the eager services. Then, once the scene's objects exist, initialises those that ask for it.
+    /// For the context: makes the eager services. Then, once the scene's objects exist, initialises those that ask for
+    /// it.
     void CreateEagerServices();
     void InitializeServices();
 
@@ -137,7 +138,8 @@ private:
 
     Ref<Container> _parent;
     std::vector<std::unique_ptr<Provider>> _providers;
-    std::map<std::string_view, Bound> _bindings;  // by name: pointers to incomplete types have type objects of their own
+    std::map<std::string_view, Bound>
+        _bindings;  // by name: pointers to incomplete types have type objects of their own
     std::vector<std::unique_ptr<Object>> _owned;
 };
 

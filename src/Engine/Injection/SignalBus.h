@@ -32,7 +32,8 @@ private:
     template <class Signal>
     Event<const Signal&>& EventOf() {
         const auto found = _events.find(typeid(Signal));
-        if (found == _events.end()) throw std::logic_error("The signal " + TypeName(typeid(Signal)) + " is not declared");
+        if (found == _events.end())
+            throw std::logic_error("The signal " + TypeName(typeid(Signal)) + " is not declared");
         return *static_cast<Event<const Signal&>*>(found->second.get());
     }
 

@@ -77,7 +77,8 @@ Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smo
 
 Vector3 ProjectOnPlane(Vector3 vector, Vector3 normal) {
     const float squared = SquaredLength(normal);
-    return squared < std::numeric_limits<float>::min() ? vector : vector - normal * (glm::dot(vector, normal) / squared);
+    return squared < std::numeric_limits<float>::min() ? vector
+                                                       : vector - normal * (glm::dot(vector, normal) / squared);
 }
 
 float Angle(Vector3 a, Vector3 b) {

@@ -25,7 +25,8 @@ SceneObject* FindBelow(const Transform& parent, std::string_view name) {
 SceneObject& InstantiateObject(const SceneObject& original, const Placement& placement) {
     SceneObject* const copy = &World::Get<SceneGraph>().Copy(original, OrSceneRoot(placement.parent));
     if (placement.hasPose) copy->GetTransform().SetPositionAndRotation(placement.position, placement.rotation);
-    Scenes::InjectAndRelease({&copy, 1}, placement.container ? *placement.container : World::Get<Scenes>().CurrentContainer());
+    Scenes::InjectAndRelease({&copy, 1},
+                             placement.container ? *placement.container : World::Get<Scenes>().CurrentContainer());
     return *copy;
 }
 

@@ -33,7 +33,8 @@ Ref<T> Instantiate(Ref<T> original, const Placement& placement) {
     if constexpr (std::same_as<T, SceneObject>)
         return InstantiateObject(*original, placement);
     else
-        return static_cast<T&>(Detail::Counterpart(*original, InstantiateObject(original->GetSceneObject(), placement)));
+        return static_cast<T&>(
+            Detail::Counterpart(*original, InstantiateObject(original->GetSceneObject(), placement)));
 }
 
 template <class T>
@@ -43,7 +44,8 @@ Ref<T> Instantiate(Ref<T> original, Ref<Transform> parent = {}) {
 
 template <class T>
 Ref<T> Instantiate(Ref<T> original, Vector3 position, const Quaternion& rotation, Ref<Transform> parent = {}) {
-    return Instantiate(original, Placement{.parent = parent, .hasPose = true, .position = position, .rotation = rotation});
+    return Instantiate(original,
+                       Placement{.parent = parent, .hasPose = true, .position = position, .rotation = rotation});
 }
 
 /// A copy that is made between frames, at most one a frame, so that many do not stall one.

@@ -47,7 +47,8 @@ Component& SceneGraph::Attach(SceneObject& object, std::unique_ptr<Component> co
 }
 
 SceneObject& SceneGraph::Copy(const SceneObject& original, Transform& parent) {
-    if (parent.IsChildOf(*original._transform)) throw std::logic_error("'" + original._name + "' cannot hold its own copy");
+    if (parent.IsChildOf(*original._transform))
+        throw std::logic_error("'" + original._name + "' cannot hold its own copy");
     CopyPairs pairs;
     SceneObject& root = CopyTree(original, parent, pairs);
     CopyMap copies(pairs.size());
@@ -106,7 +107,8 @@ void SceneGraph::CatchUpFrom(std::size_t first) {
     const std::size_t end = _changed.size();
     for (const bool engineComponents : {true, false})
         for (std::size_t i = first; i < end; ++i)
-            if (Component* component = _changed[i].Get(); component && component->IsEngineComponent() == engineComponents)
+            if (Component* component = _changed[i].Get();
+                component && component->IsEngineComponent() == engineComponents)
                 component->CatchUp();
     _changed.resize(first);
 }
@@ -118,7 +120,8 @@ void SceneGraph::DestroyMarked() {
             DestroyNow(*object);
         } else if (const auto component = marked.As<Component>(); component && !marked.As<Transform>()) {
             component->End();
-            std::erase_if(component->_object->_components, [target = component.Get()](const auto& c) { return c.get() == target; });
+            std::erase_if(component->_object->_components,
+                          [target = component.Get()](const auto& c) { return c.get() == target; });
         }
     }
     _marked.clear();

@@ -26,7 +26,8 @@ bool SceneObject::Search(Scope scope, const std::function<bool(Object&)>& visit)
     for (const auto& component : _components)
         if (visit(*component)) return true;
     if (scope == Scope::Self) return false;
-    if (scope == Scope::Parents) return _transform->Parent() && _transform->Parent()->GetSceneObject().Search(scope, visit);
+    if (scope == Scope::Parents)
+        return _transform->Parent() && _transform->Parent()->GetSceneObject().Search(scope, visit);
     return std::ranges::any_of(_transform->Children(), [&](const Transform* child) {
         const SceneObject& object = child->GetSceneObject();
         return (scope == Scope::AllChildren || object._isActiveSelf) && object.Search(scope, visit);

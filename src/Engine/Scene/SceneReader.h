@@ -9,7 +9,8 @@
 
 namespace Engine {
 
-/// Reads the fields of an asset strictly, and finds what its references name. Without an object, only files can be named.
+/// Reads the fields of an asset strictly, and finds what its references name. Without an object, only files can be
+/// named.
 class AssetSource final : public FieldSource {
 public:
     AssetSource() = default;

@@ -77,14 +77,15 @@ void Scenes::Inject(Component& component, Container& container) {
     try {
         type->inject(component, container);
     } catch (const std::exception& error) {
-        Log::Write(LogLevel::Exception,
-                   fmt::format("Injecting {} on '{}': {}", type->name, component.GetSceneObject().Path(), error.what()));
+        Log::Write(LogLevel::Exception, fmt::format("Injecting {} on '{}': {}", type->name,
+                                                    component.GetSceneObject().Path(), error.what()));
     }
 }
 
 void Scenes::InjectAndRelease(std::span<SceneObject* const> roots, Container& container) {
     for (const SceneObject* root : roots)
-        for (const Ref<Component>& component : root->GetComponentsInChildren<Component>(true)) Inject(*component, container);
+        for (const Ref<Component>& component : root->GetComponentsInChildren<Component>(true))
+            Inject(*component, container);
     World::Get<SceneGraph>().Release(roots);
 }
 

@@ -13,8 +13,6 @@
 
 namespace Engine {
 
-
-
 /// The content of Project.json.
 struct ProjectSettings {
     std::string application;          // the prefab with the application-wide installers
@@ -57,7 +55,9 @@ public:
     // For the functions of Instantiate.h.
     static void Inject(Component& component, Container& container);
     static void InjectAndRelease(std::span<SceneObject* const> roots, Container& container);
-    void Enqueue(std::shared_ptr<BackgroundInstantiation> operation) { _instantiations.push_back(std::move(operation)); }
+    void Enqueue(std::shared_ptr<BackgroundInstantiation> operation) {
+        _instantiations.push_back(std::move(operation));
+    }
 
 private:
     struct Request {

@@ -9,7 +9,8 @@ namespace Engine {
 namespace {
 
 Vector3 DivideOrZero(Vector3 value, Vector3 divisor) {
-    for (int axis = 0; axis < 3; ++axis) value[axis] = std::abs(divisor[axis]) > 1e-9f ? value[axis] / divisor[axis] : 0;
+    for (int axis = 0; axis < 3; ++axis)
+        value[axis] = std::abs(divisor[axis]) > 1e-9f ? value[axis] / divisor[axis] : 0;
     return value;
 }
 

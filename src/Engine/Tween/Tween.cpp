@@ -135,7 +135,9 @@ private:
 
 Vector3 ValueOf(const Transform& transform, Tweens::Channel channel) {
     using enum Tweens::Channel;
-    return channel == Position ? transform.LocalPosition() : channel == Scale ? transform.LocalScale() : transform.LocalEulerAngles();
+    return channel == Position ? transform.LocalPosition()
+           : channel == Scale  ? transform.LocalScale()
+                               : transform.LocalEulerAngles();
 }
 
 void SetValue(Transform& transform, Tweens::Channel channel, Vector3 value) {
@@ -161,7 +163,9 @@ Tween ThroughOffsets(Transform& target, Tweens::Channel channel, std::vector<Vec
         .SetEase(Ease::Linear);
 }
 
-int SwingCount(float duration, int vibrato) { return Clamp(TruncateToInt(duration * static_cast<float>(vibrato)), 2, 1000) - 1; }
+int SwingCount(float duration, int vibrato) {
+    return Clamp(TruncateToInt(duration * static_cast<float>(vibrato)), 2, 1000) - 1;
+}
 
 }
 
@@ -255,7 +259,8 @@ const Sequence& Sequence::Insert(float atSeconds, Tween tween) const {
 }
 
 const Sequence& Sequence::AppendInterval(float seconds) const {
-    if (RunningTween* sequence = Running()) sequence->lastAppendAt = std::exchange(sequence->duration, sequence->duration + seconds);
+    if (RunningTween* sequence = Running())
+        sequence->lastAppendAt = std::exchange(sequence->duration, sequence->duration + seconds);
     return *this;
 }
 
@@ -317,12 +322,14 @@ Tween Punch(Transform& target, Channel channel, Vector3 punch, float duration, i
     return ThroughOffsets(target, channel, std::move(offsets), duration);
 }
 
-Tween Shake(Transform& target, Channel channel, Vector3 strength, float duration, int vibrato, float randomness, bool fadeOut) {
+Tween Shake(Transform& target, Channel channel, Vector3 strength, float duration, int vibrato, float randomness,
+            bool fadeOut) {
     const int count = SwingCount(duration, vibrato);
     std::vector<Vector3> offsets;
     Vector3 direction = Random::Shared().OnUnitSphere();
     for (int i = 0; i < count; ++i) {
-        offsets.push_back(direction * strength * (fadeOut ? static_cast<float>(count - i) / static_cast<float>(count) : 1));
+        offsets.push_back(direction * strength *
+                          (fadeOut ? static_cast<float>(count - i) / static_cast<float>(count) : 1));
         const Vector3 axis = Random::Shared().OnUnitSphere();
         direction = AngleAxis(Random::Range(-randomness, randomness), axis) * -direction;
     }

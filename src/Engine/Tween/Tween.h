@@ -55,7 +55,8 @@ private:
     Ref<RunningTween> _running;
 };
 
-/// Tweens and callbacks on one time line. A tween is set up before it is added, and belongs to the sequence from then on.
+/// Tweens and callbacks on one time line. A tween is set up before it is added, and belongs to the sequence from then
+/// on.
 class Sequence : public Tween {
 public:
     Sequence() = default;
@@ -81,8 +82,7 @@ Tween Custom(const Object& target, float duration, std::function<void(float)> ap
 template <class T, class Get, class Set>
 Tween To(const Object& target, Get get, Set set, T end, float duration) {
     const auto start = std::make_shared<T>();
-    return Custom(
-        target, duration, [=](float t) { set(LerpUnclamped(*start, end, t)); }, [=] { *start = get(); });
+    return Custom(target, duration, [=](float t) { set(LerpUnclamped(*start, end, t)); }, [=] { *start = get(); });
 }
 
 template <class T, class Set>
@@ -94,8 +94,8 @@ Tween Between(const Object& target, T start, T end, float duration, Set set) {
 template <class Target, class Get, class Set, class T>
 Tween Property(Target& target, Get get, Set set, T end, float duration) {
     return To(
-        target, [&target, get] { return (target.*get)(); }, [&target, set](const T& value) { (target.*set)(value); }, end,
-        duration);
+        target, [&target, get] { return (target.*get)(); }, [&target, set](const T& value) { (target.*set)(value); },
+        end, duration);
 }
 
 Tween DelayedCall(const Object& owner, float seconds, Action callback);
@@ -119,8 +119,8 @@ enum class Channel { Position, Rotation, Scale };
 /// Swings out by `punch` and dies down, `vibrato` swings a second; `elasticity` is how far they go to the other side.
 Tween Punch(Transform& target, Channel channel, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
 /// Jerks about by up to `strength`, `vibrato` times a second, each jerk back across within `randomness` degrees.
-Tween Shake(Transform& target, Channel channel, Vector3 strength, float duration, int vibrato = 10, float randomness = 90,
-            bool fadeOut = true);
+Tween Shake(Transform& target, Channel channel, Vector3 strength, float duration, int vibrato = 10,
+            float randomness = 90, bool fadeOut = true);
 
 }
 

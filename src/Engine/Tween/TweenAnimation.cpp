@@ -61,8 +61,10 @@ Tween TweenAnimation::MakeTween(Transform& target) const {
         case Type::Rotate:
             if (_isFrom) target.Rotate(_value);
             return Tweens::RotateBy(target, _isFrom ? -_value : _value, _duration);
-        case Type::PunchPosition: return Tweens::Punch(target, Channel::Position, _value, _duration, _vibrato, _elasticity);
-        case Type::PunchRotation: return Tweens::Punch(target, Channel::Rotation, _value, _duration, _vibrato, _elasticity);
+        case Type::PunchPosition:
+            return Tweens::Punch(target, Channel::Position, _value, _duration, _vibrato, _elasticity);
+        case Type::PunchRotation:
+            return Tweens::Punch(target, Channel::Rotation, _value, _duration, _vibrato, _elasticity);
         case Type::PunchScale: return Tweens::Punch(target, Channel::Scale, _value, _duration, _vibrato, _elasticity);
         case Type::ShakePosition: return Tweens::Shake(target, Channel::Position, _value, _duration, _vibrato);
         case Type::ShakeRotation: return Tweens::Shake(target, Channel::Rotation, _value, _duration, _vibrato);
@@ -71,7 +73,8 @@ Tween TweenAnimation::MakeTween(Transform& target) const {
     return {};
 }
 
-Tween TweenAnimation::Towards(Transform& target, Vector3 (Transform::*get)() const, void (Transform::*set)(Vector3)) const {
+Tween TweenAnimation::Towards(Transform& target, Vector3 (Transform::*get)() const,
+                              void (Transform::*set)(Vector3)) const {
     const Vector3 current = (target.*get)();
     const Vector3 other = _isRelative ? current + _value : _value;
     if (_isFrom) (target.*set)(other);

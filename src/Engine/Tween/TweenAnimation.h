@@ -5,11 +5,22 @@
 
 namespace Engine {
 
-/// An authored tween of an object's local pose. It is made and, with `autoPlay`, played before the object's first frame.
+/// An authored tween of an object's local pose. It is made and, with `autoPlay`, played before the object's first
+/// frame.
 class TweenAnimation final : public Component {
 public:
     /// For `Rotate`, `value` is a turn from the current rotation; for punches and shakes it is the strength.
-    enum class Type { Move, Rotate, Scale, PunchPosition, PunchRotation, PunchScale, ShakePosition, ShakeRotation, ShakeScale };
+    enum class Type {
+        Move,
+        Rotate,
+        Scale,
+        PunchPosition,
+        PunchRotation,
+        PunchScale,
+        ShakePosition,
+        ShakeRotation,
+        ShakeScale
+    };
 
     void SetAutoPlay(bool autoPlay) { _autoPlay = autoPlay; }
     /// Seconds. A change shows from the next `CreateTween`.

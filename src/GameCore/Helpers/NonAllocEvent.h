@@ -9,8 +9,8 @@
 namespace Tolvane2::Helpers {
 
 /// The event of pooled objects, whose subscribers come and go all through a run. Unlike `Engine::Event` it stores its
-/// handlers in place, so that adding one allocates only when the list has to grow, and it calls them from the last added
-/// to the first. A handler is a member function of an `Engine::Object`; one whose object is gone is passed over.
+/// handlers in place, so that adding one allocates only when the list has to grow, and it calls them from the last
+/// added to the first. A handler is a member function of an `Engine::Object`; one whose object is gone is passed over.
 template <class... Args>
 class NonAllocEvent {
 public:

@@ -13,7 +13,8 @@ void RegisterDevToolsTypes(Engine::TypeRegistry& types) {
     types.Add<AccessPanel, DeveloperPanel, DebugConsoleEnabler, GameCheats, QaInstaller>();
     types.Add<PerfomanceTester, PerfomanceTesterButton, PerfomanceTesterSlider>();
     types.Add<QAHideCanvasContent, QAHideObjectContent, QAHideGraphicElementContent>();
-    types.AddInjected<DeveloperPanelEnabler, QAConsole, SceneCheatsHelper, PerfomanceDirectionalLight, PerfomancePPVolume>();
+    types.AddInjected<DeveloperPanelEnabler, QAConsole, SceneCheatsHelper, PerfomanceDirectionalLight,
+                      PerfomancePPVolume>();
 }
 
 }

@@ -22,7 +22,8 @@ void RegisterUiKitTypes(Engine::TypeRegistry& types) {
 
     types.Add<BaseUI, FadingText, OpenButton, CloseButton, Hud, HudInstaller, StartUIInstaller>();
     types.AddInjected<SettingsButton, StartUI>();
-    types.AddInjectedThrough<RestartButton>(&RestartButton::Construct, "Kestrune.RestartButton");  // the game has one too
+    types.AddInjectedThrough<RestartButton>(&RestartButton::Construct,
+                                            "Kestrune.RestartButton");  // the game has one too
 
     types.Add<SettingUI, GraphicsSettings, SettingsUiService, SettingsPanelUIConfig, SettingsUiInstaller>();
     types.AddInjected<MusicSettings, SoundSettings, VibrationSetting>();

@@ -46,7 +46,9 @@ struct Probe final : Component {
         if (message == "Note") Note(argument);
         return message == "Note";
     }
-    void Note(std::string_view what) const { World::Get<Journal>().lines.push_back(fmt::format("{} {}", Name(), what)); }
+    void Note(std::string_view what) const {
+        World::Get<Journal>().lines.push_back(fmt::format("{} {}", Name(), what));
+    }
 
     Mood mood = Mood::Calm;
     Ref<Probe> other;
@@ -131,8 +133,9 @@ TEST_F(SceneTest, CopiesRemapInnerReferencesAndShareOuterOnes) {
 TEST_F(SceneTest, NestedPrefabsTakeOverridesAndKeepTheirOwnRoot) {
     const std::string inner = File("Inner.json", R"({"name": "Inner", "Probe": {"mood": "Wild"},
         "children": [{"name": "Leaf", "Probe": {"other": "/"}}]})");
-    const SceneObject& root = Spawn(R"({"name": "Root", "Probe": {}, "children": [{"prefab": ")" + inner +
-                                    R"(", "name": "Mine", "Probe": {"other": "/"}, "overrides": {"Leaf": {"scale": 2}}}]})");
+    const SceneObject& root =
+        Spawn(R"({"name": "Root", "Probe": {}, "children": [{"prefab": ")" + inner +
+              R"(", "name": "Mine", "Probe": {"other": "/"}, "overrides": {"Leaf": {"scale": 2}}}]})");
     const Ref<Probe> mine = root.GetTransform().Find("Mine")->GetComponent<Probe>();
     const Transform& leaf = *root.GetTransform().Find("Mine/Leaf");
     EXPECT_EQ(mine->mood, Mood::Wild);
@@ -154,8 +157,9 @@ TEST_F(SceneTest, AuthoringMistakesNameFileObjectAndFieldAndLeaveNothing) {
     const std::size_t objectsBefore = World::Get<SceneGraph>().ObjectCount();
     int number = 0;
     for (const auto& [content, complaint] : cases) {
-        const std::string file = File(fmt::format("Scene{}.json", ++number),
-                                      fmt::format(R"({{"objects": [{{"name": "A", "children": [{{"name": "B", {}}}]}}]}})", content));
+        const std::string file =
+            File(fmt::format("Scene{}.json", ++number),
+                 fmt::format(R"({{"objects": [{{"name": "A", "children": [{{"name": "B", {}}}]}}]}})", content));
         EXPECT_THAT([&] { World::Get<Scenes>().LoadNow(file); },
                     ThrowsMessage<DataError>(HasSubstr(fmt::format("{}: object 'A/B': {}", file, complaint))));
         EXPECT_EQ(World::Get<SceneGraph>().ObjectCount(), objectsBefore);

@@ -178,7 +178,8 @@ TEST_F(TireTest, LevelsSetLifeMassIncomeAndPrices) {
     EXPECT_FLOAT_EQ(life.CalculateMotorVelocityBasedOnTime(seconds + lifeData.DecoyLifeTime() / 2, 20), 10);
     EXPECT_EQ(_tire->MassProperty()->ObstacleSlowMultiplier(), 0);
     const auto& incomeData = *_tire->IncomeProperty()->IncomeData();
-    EXPECT_FLOAT_EQ(_tire->IncomeProperty()->TotalMoneyMultiplier(), 1 + 42 * incomeData.AddToMoneyMultiplierPerLevel());
+    EXPECT_FLOAT_EQ(_tire->IncomeProperty()->TotalMoneyMultiplier(),
+                    1 + 42 * incomeData.AddToMoneyMultiplierPerLevel());
     EXPECT_EQ(_tire->IncomeProperty()->Price(), incomeData.BasePrice() + 2 * incomeData.AddToPricePerLevel())
         << "hidden levels are free";
 }

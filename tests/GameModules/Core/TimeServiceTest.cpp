@@ -1,6 +1,5 @@
-#include "GameModules/Core/TimeService/TimeService.h"
-
 #include "Engine/Injection/SignalBus.h"
+#include "GameModules/Core/TimeService/TimeService.h"
 #include "Support/WorldTest.h"
 
 namespace {

@@ -13,8 +13,8 @@ namespace Tolvane2::Pool {
 template <class T>
 class MonoStackPool final : public Engine::Object {
 public:
-    explicit MonoStackPool(Engine::Ref<T> prefab = {}, int initialCount = 16, Engine::Ref<Engine::Transform> parent = {},
-                           bool disableEnableItems = true)
+    explicit MonoStackPool(Engine::Ref<T> prefab = {}, int initialCount = 16,
+                           Engine::Ref<Engine::Transform> parent = {}, bool disableEnableItems = true)
         : _prefab(prefab), _initialCount(initialCount), _parent(parent), _disableEnableItems(disableEnableItems) {}
 
     /// A ready pool over a `MonoIInitializableFactory`.

@@ -14,7 +14,8 @@ constexpr std::size_t MAX_RECORD_SIZE = 1 << 20;  // a real one is under a kilob
 
 const std::string& FilePathProvider::GetFilePath(std::string_view id, std::string_view fileFormat) {
     if (const auto cached = _filePathCache.find(id); cached != _filePathCache.end()) return cached->second;
-    return _filePathCache[std::string(id)] = fmt::format("{}/{}{}", World::Settings().dataFolder.string(), id, fileFormat);
+    return _filePathCache[std::string(id)] =
+               fmt::format("{}/{}{}", World::Settings().dataFolder.string(), id, fileFormat);
 }
 
 void FileDataStreamer::Write(const std::string& filePath, std::string_view data) {

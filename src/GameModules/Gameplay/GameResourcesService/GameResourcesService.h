@@ -40,7 +40,8 @@ protected:
 
 class GameResourcesService final : public Engine::Object, public IGameResourcesService {
 public:
-    GameResourcesService(Engine::Ref<SaveLoadSystem::ISaveLoadSystem> saveLoadSystem, Engine::Ref<Engine::SignalBus> signalBus)
+    GameResourcesService(Engine::Ref<SaveLoadSystem::ISaveLoadSystem> saveLoadSystem,
+                         Engine::Ref<Engine::SignalBus> signalBus)
         : _saveLoadSystem(saveLoadSystem), _signalBus(signalBus) {}
 
     void Initialize() override;

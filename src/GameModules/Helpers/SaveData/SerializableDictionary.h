@@ -91,7 +91,8 @@ public:
         this->Clear();
         for (const KeyValueData& pair : keyValues) {
             if (this->ContainsKey(pair.Key))
-                return Engine::Log::Error("DictionarySerializable: Entry {} repeats a key; the rest is dropped.", this->Count());
+                return Engine::Log::Error("DictionarySerializable: Entry {} repeats a key; the rest is dropped.",
+                                          this->Count());
             (*this)[pair.Key] = pair.Value;
         }
     }
