@@ -79,12 +79,15 @@ Window::Window(const std::string& title, std::optional<glm::ivec2> size)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     const glm::ivec2 wanted = size.value_or(DefaultSize());
-    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.x, wanted.y,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    _window.reset(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.x, wanted.y,
+                         SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) Fail("Cannot open a window with OpenGL ES 3");
     SDL_GL_SetSwapInterval(1);
+    // Setting a limit also puts the window back where it was made, so it is shown only now.
     SDL_SetWindowMinimumSize(_window.get(), SHORTEST_SIDE, SHORTEST_SIDE);
+    SDL_ShowWindow(_window.get());
 }
 
 void Window::Attach() {
