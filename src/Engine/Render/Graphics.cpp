@@ -29,6 +29,13 @@ Quality ForGraphicsCard(Quality quality) {
     return quality;
 }
 
+/// Drawn by the processor, a shadow map costs for every texel, even an empty one: 1024 texels a side took 2.5 ms more
+/// of a frame than 512, for edges that are hardly softer.
+Quality InSoftware(Quality quality) {
+    quality.shadowMapSize = std::min(quality.shadowMapSize, 512);
+    return quality;
+}
+
 /// A box along the sun's rays around the ground ahead of the camera. It moves in whole texels and never turns, so the
 /// edges of shadows stand still.
 Matrix4 ShadowProjection(const Transform& camera, const Quaternion& sun, const Quality& quality) {
@@ -102,7 +109,7 @@ void Graphics::Draw() {
 
 void Graphics::DrawCamera(const Camera& camera, bool isMain) {
     Quality quality = QUALITIES[_qualityLevel];
-    if (!_device->IsSoftware()) quality = ForGraphicsCard(quality);
+    quality = _device->IsSoftware() ? InSoftware(quality) : ForGraphicsCard(quality);
     const Light* sun = _lights.empty() ? nullptr : _lights.back();
     const bool hasShadows = isMain && sun && sun->Shadows() != LightShadows::None && quality.shadowMapSize > 0;
     ViewUniforms view = UniformsFor(camera, sun, atmosphere);
