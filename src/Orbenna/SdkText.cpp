@@ -3,10 +3,12 @@
 #include <codecvt>
 #include <locale>
 
+#include "Engine/Core/Utf8.h"
+
 namespace OrbennaSpace::SdkText {
 namespace {
 
-bool BeginsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+using Engine::Utf8::BeginsCharacter;
 
 /// Knows the cases of every script and is the same for every user.
 const std::locale& UnicodeLocale() {
@@ -33,7 +35,7 @@ std::string ChangeCase(std::string_view text, wchar_t (*change)(wchar_t, const s
 
 }
 
-int Length(std::string_view text) { return static_cast<int>(std::ranges::count_if(text, BeginsCharacter)); }
+int Length(std::string_view text) { return Engine::Utf8::CountCharacters(text); }
 
 std::string_view First(std::string_view text, int count) {
     for (std::size_t i = 0; i < text.size(); ++i)

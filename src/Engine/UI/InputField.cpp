@@ -1,5 +1,6 @@
 #include "Engine/UI/InputField.h"
 
+#include "Engine/Core/Utf8.h"
 #include "Engine/Engine.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/Text.h"
@@ -9,12 +10,8 @@ namespace {
 
 constexpr double BLINK_PERIOD = 1;  // seconds
 
-bool BeginsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
-
-int CountCharacters(std::string_view text) { return static_cast<int>(std::ranges::count_if(text, BeginsCharacter)); }
-
 void DropLastCharacter(std::string& text) {
-    while (!text.empty() && !BeginsCharacter(text.back())) text.pop_back();
+    while (!text.empty() && !Utf8::BeginsCharacter(text.back())) text.pop_back();
     if (!text.empty()) text.pop_back();
 }
 
@@ -72,7 +69,7 @@ void InputField::TakeTyping() {
     std::string text = _text;
     if (input.WasKeyPressed(Key::Backspace)) DropLastCharacter(text);
     for (const char byte : input.TypedText()) {
-        if (BeginsCharacter(byte) && CountCharacters(text) >= _characterLimit) break;
+        if (Utf8::BeginsCharacter(byte) && Utf8::CountCharacters(text) >= _characterLimit) break;
         text += byte;
     }
     SetText(text);
@@ -81,7 +78,7 @@ void InputField::TakeTyping() {
 void InputField::Show() {
     if (_placeholder) _placeholder->SetActive(_text.empty());
     if (!_label) return;
-    _label->SetText(_isPassword ? std::string(CountCharacters(_text), '*') : _text);
+    _label->SetText(_isPassword ? std::string(Utf8::CountCharacters(_text), '*') : _text);
     if (_caret) _caret->SetAnchoredPosition({_label->ContentSize().x, _caret->AnchoredPosition().y});
 }
 

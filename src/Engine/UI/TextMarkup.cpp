@@ -1,6 +1,7 @@
 #include <array>
 #include <charconv>
 
+#include "Engine/Core/Utf8.h"
 #include "Engine/Core/World.h"
 #include "Engine/UI/Font.h"
 #include "Engine/UI/TextLayout.h"
@@ -24,7 +25,7 @@ char32_t TakeCharacter(std::string_view& text) {
     if (length < 2 || length > 4) return '?';
     char32_t code = lead & (0x7F >> length);
     for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) return '?';
+        if (text.empty() || Utf8::BeginsCharacter(text.front())) return '?';
         code = code << 6 | (text.front() & 0x3F);
         text.remove_prefix(1);
     }

@@ -56,6 +56,8 @@ public:
     bool IsFrozen() const { return _isFrozen; }
     bool InDummyMode() const { return _inDummyMode; }
     bool IsAliveAndRolling() const { return !_isDead && !_isFrozen && !_isFinished; }
+    /// Rolling under the player's hand: what the run's sounds and gauges follow.
+    bool IsDriven() const { return IsAliveAndRolling() && !_inDummyMode; }
 
     Engine::Vector3 Position() const { return _movement->Position(); }
     Engine::Quaternion UnrotatedRotation() const { return _movement->UnrotatedRotation(); }

@@ -154,12 +154,16 @@ TEST_F(TireTest, RunsOutOfLifeFallsOnItsSideAndRollsAgainWhenRevived) {
 TEST_F(TireTest, DiesAboveTheVoidAtAnySpeedUnlessItIsADummy) {
     _tire->TeleportTo({500, 0, 0}, Quaternion());
     Launch();
+    EXPECT_TRUE(_tire->IsDriven());
     _tire->SetIsInDummyMode(true);
     RunFor(6);
     _tire->Die();
     EXPECT_TRUE(_tire->IsAlive());
+    EXPECT_FALSE(_tire->IsDriven());
     _tire->SetIsInDummyMode(false);
+    EXPECT_TRUE(_tire->IsDriven());
     EXPECT_NEAR(SecondsUntilDeath(), 5, 0.1);
+    EXPECT_FALSE(_tire->IsDriven());
 }
 
 TEST_F(TireTest, LevelsSetLifeMassIncomeAndPrices) {

@@ -36,7 +36,8 @@ void TireSounds::Initialize() {
     // A tire may stop and start again without ever leaving the ground.
     _tire->InDummyModeChanged.Add(this, &TireSounds::FadeRoll);
     _tire->IsFrozenChanged.Add(this, [this] {
-        if (IsDriven() && _tire->Movement()->GetGroundChecker()->IsGrounded()) _rollAudioSource->RaiseVolumeToFull();
+        if (_tire->IsDriven() && _tire->Movement()->GetGroundChecker()->IsGrounded())
+            _rollAudioSource->RaiseVolumeToFull();
     });
 }
 
@@ -56,10 +57,8 @@ void TireSounds::OnUpdate() {
     UpdateDriftSound();
 }
 
-bool TireSounds::IsDriven() const { return _tire->IsAliveAndRolling() && !_tire->InDummyMode(); }
-
 void TireSounds::OnLanded() {
-    if (!IsDriven()) return;
+    if (!_tire->IsDriven()) return;
     const float fallSpeed = std::abs(_tire->Movement()->Velocity().y);
     if (fallSpeed >= _yVelocityToHardLand)
         TryPlayMiscSound(_landHardSound);
@@ -81,7 +80,7 @@ void TireSounds::FadeRoll() {
 
 void TireSounds::UpdateDriftSound() {
     using enum Audio::DynamicAudioSources::FadeableAudio::FadeAudioState;
-    const bool isDrifting = IsDriven() && _tire->LocalDistanceCalculator().IsDrifting();
+    const bool isDrifting = _tire->IsDriven() && _tire->LocalDistanceCalculator().IsDrifting();
     const bool isSounding = _driftAudioSource->State() == RaisedIdle || _driftAudioSource->State() == Raising;
     if (isDrifting && !isSounding) _driftAudioSource->RaiseVolumeToFull();
     if (!isDrifting && isSounding) _driftAudioSource->FadeVolumeToZero();

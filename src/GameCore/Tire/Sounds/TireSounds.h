@@ -27,7 +27,6 @@ private:
     void Describe(Engine::Fields& field) override;
     void OnEnable() override;
     void OnUpdate() override;
-    bool IsDriven() const;
     void OnLanded();
     void OnDied();
     void FadeRoll();

@@ -12,9 +12,7 @@ using Tires::DistanceCalculator;
 void DynamicTireLabels::Construct(Ref<Tires::Tire> tire, Ref<MainCanvas> mainCanvas) {
     _tire = tire;
     const auto whileRolling = [this](bool (DistanceCalculator::*isInState)() const) {
-        return [this, isInState] {
-            return _tire->IsAliveAndRolling() && !_tire->InDummyMode() && (_tire->GetDistanceCalculator().*isInState)();
-        };
+        return [this, isInState] { return _tire->IsDriven() && (_tire->GetDistanceCalculator().*isInState)(); };
     };
     _driftVelocityLabel->Construct(whileRolling(&DistanceCalculator::IsDrifting), tire, mainCanvas);
     _flyingVelocityLabel->Construct(whileRolling(&DistanceCalculator::IsFlying), tire, mainCanvas);

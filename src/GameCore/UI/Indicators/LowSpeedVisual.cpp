@@ -27,7 +27,7 @@ void LowSpeedVisual::OnStart() {
 
 void LowSpeedVisual::OnUpdate() {
     const bool isSlow = _mainTire->Movement()->VelocityMagnitude() <= _mainTire->GetTireDeath()->MinSpeedToStartDeath();
-    if (isSlow && _mainTire->IsAliveAndRolling() && !_mainTire->InDummyMode())
+    if (isSlow && _mainTire->IsDriven())
         Show();
     else
         Hide();

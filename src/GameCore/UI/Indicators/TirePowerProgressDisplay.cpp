@@ -63,7 +63,7 @@ void TirePowerProgressDisplay::OnStart() {
 }
 
 void TirePowerProgressDisplay::UpdateVisible() {
-    if (_tire->IsAliveAndRolling() && !_tire->InDummyMode())
+    if (_tire->IsDriven())
         _displayer->Show();
     else
         _displayer->Hide();

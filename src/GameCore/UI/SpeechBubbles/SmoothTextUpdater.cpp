@@ -1,16 +1,11 @@
 #include "GameCore/UI/SpeechBubbles/SmoothTextUpdater.h"
 
+#include "Engine/Core/Utf8.h"
 #include "Engine/Data/Fields.h"
 
 using namespace Engine;
 
 namespace Tolvane2::UI::SpeechBubbles {
-
-namespace {
-
-bool ContinuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
-
-}
 
 void SmoothTextUpdater::Describe(Fields& field) {
     field("_normalPause", _normalPause);
@@ -44,7 +39,7 @@ float SmoothTextUpdater::GetDelayForChar(char charValue) const {
 void SmoothTextUpdater::ShowNextCharacter() {
     const std::string_view message = _targetMessage;
     do ++_characterIndexToShow;
-    while (_characterIndexToShow < message.size() && ContinuesCharacter(message[_characterIndexToShow]));
+    while (_characterIndexToShow < message.size() && !Utf8::BeginsCharacter(message[_characterIndexToShow]));
     _passedTime = 0;
 
     const bool wasLast = _characterIndexToShow == message.size();

@@ -42,7 +42,7 @@ void TireVelocityDisplay::OnStart() {
 }
 
 void TireVelocityDisplay::UpdateIsVisible() {
-    if (_tire->IsAliveAndRolling() && !_tire->InDummyMode())
+    if (_tire->IsDriven())
         _displayer->Show();
     else
         _displayer->Hide();
