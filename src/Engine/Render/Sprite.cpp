@@ -6,7 +6,7 @@
 namespace Engine {
 namespace {
 
-// A page takes all its memory at once. The first holds what a run shows, so that this stays one batch.
+// A page takes all its memory at once. The first holds what a run and its end show, so that this stays one batch.
 constexpr glm::ivec2 FIRST_PAGE_SIZE{2048, 1792};
 constexpr glm::ivec2 LATER_PAGE_SIZE{1024, 1024};
 constexpr int MIP_LEVELS = 3;
