@@ -18,9 +18,10 @@ struct Quality {
     float shadowRadius;  // metres
     float detailDistanceScale;
     bool smoothsEdges;
+    bool drawsPostEffects;  // a vignette alone covers two fifths of the screen
 };
 constexpr Quality QUALITIES[Graphics::HIGHEST_QUALITY + 1] = {
-    {0, 0, 0.65f, false}, {512, 13, 0.85f, false}, {1024, 19, 1, true}};
+    {0, 0, 0.65f, false, false}, {512, 13, 0.85f, false, true}, {1024, 19, 1, true, true}};
 
 /// A graphics card has time to spare for shadows that are finer and reach further.
 Quality ForGraphicsCard(Quality quality) {
@@ -101,7 +102,8 @@ void Graphics::Draw() {
     for (const Camera* camera : _cameras) DrawCamera(*camera, camera == _cameras.front());
 
     _overlay.Clear();
-    for (PostProcessVolume* volume : _volumes) volume->Draw(_overlay);
+    if (QUALITIES[_qualityLevel].drawsPostEffects)
+        for (PostProcessVolume* volume : _volumes) volume->Draw(_overlay);
     DrawingOverlay.Raise(_overlay);
     _device->DrawOverlay(_overlay, static_cast<float>(Time::RealTime()));
     _counts = _device->Counts();

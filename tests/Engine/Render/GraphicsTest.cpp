@@ -222,6 +222,11 @@ TEST_F(GraphicsTest, PostEffectsTouchOnlyTheEdgesAndCostNothingWhenOff) {
     volume.Effects()[1].active = true;
     EXPECT_THAT(Look().At({0, 0}), IsColor(RED, 30));
     EXPECT_THAT(Look().AtCenter(), IsColor(WHITE));
+
+    // The lowest quality leaves them out.
+    _graphics.SetQualityLevel(0);
+    EXPECT_THAT(Look().At({0, 0}), IsColor(BLACK));
+    _graphics.SetQualityLevel(Graphics::HIGHEST_QUALITY);
 }
 
 TEST_F(GraphicsTest, AWarmUpDrawsEveryPassOnceAndShowsNothing) {
