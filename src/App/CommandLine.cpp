@@ -1,6 +1,7 @@
 #include "App/CommandLine.h"
 
 #include <charconv>
+#include <fmt/format.h>
 
 namespace Tolvane2::App {
 namespace {

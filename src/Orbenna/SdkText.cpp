@@ -1,5 +1,6 @@
 #include "Orbenna/SdkText.h"
 
+#include <algorithm>
 #include <codecvt>
 #include <locale>
 

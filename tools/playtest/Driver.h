@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "Engine/Math/Random.h"
 #include "playtest/Finger.h"

@@ -1,6 +1,7 @@
 #include "playtest/Options.h"
 
 #include <charconv>
+#include <fmt/format.h>
 
 namespace Tolvane2::Playtest {
 namespace {

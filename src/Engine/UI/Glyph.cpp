@@ -1,5 +1,7 @@
 #include "Engine/UI/Glyph.h"
 
+#include <utility>
+
 #include "Engine/Render/Sprite.h"
 
 namespace Engine {

@@ -1,6 +1,7 @@
 #include "Platform/Desktop/Journal.h"
 
 #include <fstream>
+#include <utility>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
