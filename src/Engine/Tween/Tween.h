@@ -83,8 +83,7 @@ Tween Custom(const Object& target, float duration, std::function<void(float)> ap
 template <class T, class Get, class Set>
 Tween To(const Object& target, Get get, Set set, T end, float duration) {
     const auto start = std::make_shared<T>();
-    return Custom(
-        target, duration, [=](float t) { set(LerpUnclamped(*start, end, t)); }, [=] { *start = get(); });
+    return Custom(target, duration, [=](float t) { set(LerpUnclamped(*start, end, t)); }, [=] { *start = get(); });
 }
 
 template <class T, class Set>
