@@ -71,6 +71,18 @@ TEST_F(CrossPromoAdsTest, ARewardedAdFreezesTheGameUntilItsPageExits) {
                                      "crosspromo_ad_rew_shown wobblepop_video.mp4"));
 }
 
+TEST_F(CrossPromoAdsTest, APageLoadsFromAFolderWhoseNameAddressesWouldMisread) {
+    _options.dataFolder = _data.Path() / "a #1? 100%";
+    Restart();
+    Items().resize(1);
+    StartAds(R"({"playableInterval": 0})");
+    ShowRewarded();
+    Settle();
+    EXPECT_THAT(Page()->Url(), testing::HasSubstr("/a%20%231%3F%20100%25/cache/CrossPromoAds/fullscreen.html?video="));
+    PageSays("exit");
+    EXPECT_THAT(_results, ElementsAre(true));
+}
+
 TEST_F(CrossPromoAdsTest, AsShippedTheSdkFallsBackOnThem) {
     using OrbennaSpace::Orbenna;
     OrbennaSpace::OrbennaConfig::init();

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Screen.h"
 #include "Engine/Engine.h"
+#include "Engine/Net/Http.h"
 #include "Platform/WebView/WebViewObject.h"
 
 namespace Kestrune::OrbennaExternals::CrossPromoAds {
@@ -27,8 +28,18 @@ struct Display final : Object {
     }
 };
 
+/// The cache folder is the player's own and may hold any character, so each of its names is escaped; the page path is
+/// an address already, with its query.
 std::string UrlOf(std::string_view pagePath) {
-    std::string url = "file://" + World::Settings().cacheFolder.string();
+    const std::string folder = World::Settings().cacheFolder.string();
+    std::string url = "file://";
+    for (std::size_t start = 0;;) {
+        const std::size_t end = folder.find('/', start);
+        url += Http::PercentEncode(std::string_view(folder).substr(start, end - start));
+        if (end == std::string::npos) break;
+        url += '/';
+        start = end + 1;
+    }
     for (const char character : pagePath) url += character == ' ' ? "%20" : std::string(1, character);
     return url;
 }
