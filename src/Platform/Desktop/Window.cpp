@@ -52,6 +52,23 @@ void SetIcon(SDL_Window* window, const Bitmap& picture) {
     SDL_FreeSurface(surface);
 }
 
+/// A software renderer wakes each of its threads for every picture, and at 60 pictures a second every thread it wakes
+/// costs about a millisecond of processor time per picture, busy or not. So it gets one thread for each 100,000 pixels
+/// of the largest window the displays can hold: 6 for 540 x 960, every core for a full HD screen. At 540 x 960, 6
+/// threads still draw over 100 pictures a second. A count set in the environment holds.
+void SizeSoftwareRenderer() {
+    constexpr int PIXELS_PER_THREAD = 100'000;
+    int pixels = 0;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(display, &bounds) == 0) pixels = std::max(pixels, bounds.w * bounds.h);
+    }
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    if (pixels <= 0 || cores <= 0) return;
+    const int threads = std::clamp((pixels + PIXELS_PER_THREAD - 1) / PIXELS_PER_THREAD, std::min(2, cores), cores);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 int TouchIdOf(const SDL_TouchFingerEvent& finger) {
     return MOUSE_TOUCH_ID + 1 + static_cast<int>(finger.fingerId & 0xFFFF);
 }
@@ -77,6 +94,7 @@ Window::Window(const std::string& title, std::optional<glm::ivec2> size)
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SizeSoftwareRenderer();
 
     const glm::ivec2 wanted = size.value_or(DefaultSize());
     _window.reset(
