@@ -15,6 +15,12 @@ struct LocalTransformData {
     Engine::Quaternion Rotation{};
     Engine::Vector3 Scale{1};
 
+    LocalTransformData() = default;
+    explicit LocalTransformData(Engine::Vector3 position) : Position(position) {}
+    LocalTransformData(Engine::Vector3 position, Engine::Vector3 scale) : Position(position), Scale(scale) {}
+    LocalTransformData(Engine::Vector3 position, Engine::Quaternion rotation, Engine::Vector3 scale)
+        : Position(position), Rotation(rotation), Scale(scale) {}
+
     static LocalTransformData Default() { return {}; }
 
     Engine::Vector3 ToWorldPosition(const Engine::Transform& parent) const;

@@ -22,7 +22,9 @@ struct DesiredShader final : Object {
 void CustomColorTint::SetColor(Color color) {
     MeshRenderer& renderer = *GetComponent<MeshRenderer>();
     if (!IsDesireedShader(*renderer.SharedMaterial()))
-        return Log::Error("Custom Color Tint Placed On Wrong Material! Change Material Shader To 'UberBRP/VertexLit'");
+        return Log::Error(
+            "Custom Color Tint Placed On Wrong Material! Change Material Shader To 'UberBRP/VertexLit' ({})",
+            GetSceneObject().Path());
     _color = color;
     _propertyBlock.SetColor(UberConstants::VERTEX_TINT_COLOR_PROP, color);
     renderer.SetPropertyBlock(_propertyBlock);

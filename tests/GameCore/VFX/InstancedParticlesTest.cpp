@@ -38,7 +38,8 @@ TEST_F(InstancedParticlesTest, ATintLastsUntilTheRingComesRound) {
 
     const int count =
         Assets::Load<GameParticlesData>("Data/Effects/GameParticles.json")->AllParticlesData()[0].StartCount;
-    for (int i = 1; i <= count; ++i) _player.PlayParticles(ParticlesType::SimpleSmokePoof, {.Position = {i, 0, 0}});
+    for (int i = 1; i <= count; ++i)
+        _player.PlayParticles(ParticlesType::SimpleSmokePoof, Tolvane2::Helpers::LocalTransformData(Vector3(i, 0, 0)));
     EXPECT_EQ(first->GetTransform().Position().x, count);
     EXPECT_EQ(first->StartColor().colorMax, own);
 }

@@ -25,6 +25,8 @@ void TireUpgradeVisual::Describe(Fields& field) {
     field("_lifeUpgradeParticles", _lifeUpgradeParticles);
     field("_massUpgradeParticles", _massUpgradeParticles);
     field("_incomeUpgradeParticles", _incomeUpgradeParticles);
+    field("_animationTime", _animationTime);
+    field("_fromTimeSizeMultiplier", _fromTimeSizeMultiplier);
     field("_upgradeShake", _upgradeShake);
     field("_colorAnimationTime", _colorAnimationTime);
     field("_colorAnimationCurve", _colorAnimationCurve);

@@ -24,6 +24,9 @@ private:
     Engine::Ref<Engine::ParticleSystem> _lifeUpgradeParticles;
     Engine::Ref<Engine::ParticleSystem> _massUpgradeParticles;
     Engine::Ref<Engine::ParticleSystem> _incomeUpgradeParticles;
+    // Authored, though nothing here reads them; they are kept so that the data loses nothing.
+    float _animationTime = 1.5f;  // seconds
+    float _fromTimeSizeMultiplier = 1.1f;
     CameraStuff::ShakeData _upgradeShake{5, 0.2f};
     float _colorAnimationTime = 1;  // seconds
     Engine::Curve _colorAnimationCurve{{{0, 0}, {0.5f, 1}, {1, 0}}};
