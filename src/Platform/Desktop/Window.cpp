@@ -53,11 +53,11 @@ void SetIcon(SDL_Window* window, const Bitmap& picture) {
 }
 
 /// A software renderer wakes each of its threads for every picture, and at 60 pictures a second every thread it wakes
-/// costs about a millisecond of processor time per picture, busy or not. So it gets one thread for each 100,000 pixels
-/// of the largest window the displays can hold: 6 for 540 x 960, every core for a full HD screen. At 540 x 960, 6
-/// threads still draw over 100 pictures a second. A count set in the environment holds.
+/// costs about a millisecond of processor time per picture, busy or not. So it gets one thread for each 131,072 pixels
+/// of the largest window the displays can hold: 4 for 540 x 960, 16 for a full HD screen. At 540 x 960, 4 threads
+/// still draw 89 pictures a second. A count set in the environment holds.
 void SizeSoftwareRenderer() {
-    constexpr int PIXELS_PER_THREAD = 100'000;
+    constexpr int PIXELS_PER_THREAD = 1 << 17;
     int pixels = 0;
     for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
         SDL_Rect bounds{};
