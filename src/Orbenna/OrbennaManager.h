@@ -64,6 +64,10 @@ struct OrbennaState final : Engine::Object {
 ///
 /// Start-up goes one way: consent → advertising id → remote configuration → `initialized`. Events sent before that are
 /// dropped, except through `SendEventAfterInit`.
+///
+/// The ping counts the play time every second in memory, and writes it to the preferences with each ping, pause and
+/// quit: the preferences go to the disk at the end of any frame that changed them, too often for a count of seconds.
+/// A run that is killed loses at most the seconds since the last ping.
 class OrbennaManager final : public Engine::Component {
 public:
     static constexpr std::string_view orbennaVersion = "05-02-2025";

@@ -44,7 +44,8 @@ public:
     void SetQualityLevel(int level) { _qualityLevel = Clamp(level, 0, HIGHEST_QUALITY); }
     /// What the quality level leaves of the props' distances.
     float DetailDistanceScale() const;
-    /// The 3D picture's size as a share of the screen's, 0.1 to 1.
+    /// The 3D picture's size as a share of the screen's, 0.1 to 1. Drawing in software, a share of 0.7 or more (with
+    /// the density factor) is drawn at full size, for there stretching the picture costs more than the few pixels save.
     float RenderScale() const { return _renderScale; }
     void SetRenderScale(float scale) { _renderScale = std::max(Clamp01(scale), 0.1f); }
     /// Multiplies the render scale, to try out a screen of lower density.

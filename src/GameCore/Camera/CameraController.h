@@ -9,6 +9,10 @@ namespace Tolvane2::CameraStuff {
 
 /// Keeps one virtual camera live at a time, and runs the speed field of view and the shake after every update. It sits
 /// on the main camera, whose heading is the frame that the tire is steered in.
+///
+/// While the tire is frozen and the follow camera is live, as when a revive carries the tire back onto the road from
+/// the side, the follow camera swings about the camera point until it is behind the tire's heading (63% of the way in
+/// 0.18 s). Otherwise the tire would set off steered towards where it was carried from.
 class CameraController final : public Engine::Component, public ICameraController {
 public:
     void Construct(Engine::Ref<Tires::Tire> mainTire) { _mainTire = mainTire; }

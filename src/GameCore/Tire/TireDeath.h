@@ -47,7 +47,9 @@ private:
     float _deathPushPassedTime = 0;
 };
 
-/// The tire's solid shape and its grip. It drives as a ball, which no seam in the road can trip, and falls as a disc.
+/// The tire's solid shape and its grip. It drives as a ball, which no seam in the road can trip, and falls as a disc:
+/// the tire swaps the ball for the disc (`SetCanTopple`) when it dies, so that the death push can lay it flat, and back
+/// when it is revived. Both shapes always have the same friction.
 class TireCollider final : public Engine::Component {
 public:
     void ActivateDefaultFriction() { Apply(_defaultFrictionMaterial); }

@@ -45,7 +45,9 @@ public:
     void OnAutoQualitySettingsChanged(bool autoQualitySettingsEnabled);
     void OnQualityLevelSettingsChanged(int qualityLevel);
 
-    /// The 3D picture's size as a share of the screen's.
+    /// The 3D picture's size as a share of the screen's. The window keeps its size. Drawing in software, a share of
+    /// 0.7 or more draws at full size, so there the shipped medium preset (0.85) differs from the high one only in its
+    /// quality level.
     static void SetScreenResolution(float screenResolutionPercent);
 
     // Frames under an ad say nothing about the game's speed.

@@ -15,7 +15,8 @@ class CustomColorTint final : public Engine::Component {
 public:
     Engine::Color ColorTint() const { return _color; }
     void SetColorTint(Engine::Color color) { SetColor(color); }
-    /// On a renderer with another shader it logs an error and changes nothing.
+    /// On a renderer with another shader it changes nothing and logs an error that ends with its object's path in
+    /// parentheses, since a log line carries no object of its own.
     void SetColor(Engine::Color color);
 
     static bool IsDesireedShader(const Engine::Material& material);

@@ -26,7 +26,8 @@ inline std::string GetShortTitle(std::string_view text) { return JoinTitleWords(
 /// The packaged creatives.
 namespace CrossPromoFileManager {
 std::filesystem::path GetStreamingAssetsAssetPath(std::string_view fileName);
-/// Shows the image's object with that picture, or hides it when the file cannot be used.
+/// Shows the image's object with that picture, or hides it when the file cannot be used and logs "Failed to load
+/// image: ", the file's name and the reason, so that the line says which creative is broken.
 Engine::Routine LoadSprite(Engine::Ref<Engine::Image> image, std::string fileName);
 void LoadVideo(Engine::VideoPlayer& videoPlayer, std::string_view fileName);
 }

@@ -13,6 +13,9 @@ namespace Kestrune::OrbennaExternals::CrossPromoAds {
 
 /// Shows pages from the cache in a web view at the bottom of the screen, and turns their life into events. The web
 /// view exists from the first open until `Close`, the page's exit message or a failure.
+///
+/// A page's address is "file://", the cache folder with each of its names percent-encoded (the folder is the player's
+/// and may hold blanks, #, ? or %), then the page path as it is given, with its blanks as %20.
 class WebViewPlayer final : public Engine::Component {
 public:
     Engine::Event<> OnClosed;

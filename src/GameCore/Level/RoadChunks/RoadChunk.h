@@ -17,7 +17,9 @@ class ChunkSavePoint;
 /// `Construct`, `SetPositionBasedOn` and `Initialize`; the progression then fills it with pick-ups and unloads it.
 ///
 /// Apart from the centre lines, a list that the template leaves empty stands for all such components in the piece, in
-/// the order of its hierarchy.
+/// the order of its hierarchy. A saved rider kill names its launcher by the piece's index and the launcher's place in
+/// that list, so reordering the launchers of a shipped piece makes saved runs bring back a killed rider and leave out
+/// one that lives.
 class RoadChunk final : public Engine::Component {
     using ISaveLoadSystem = Kestrune::Modules::SaveLoadSystem::ISaveLoadSystem;
 

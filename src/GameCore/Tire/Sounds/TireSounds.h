@@ -9,6 +9,10 @@ namespace Tolvane2::Tires {
 class Tire;
 
 /// The tire's loops (rolling, drifting, wind) and one-shots, led by its state and its sensors. Speeds are m/s.
+///
+/// Besides landing and take-off, two changes of state move the rolling sound, for a tire can stop and start again
+/// without leaving the ground: entering or leaving dummy mode fades it out with the drift, and being unfrozen (a launch
+/// or a revive) on the ground brings it back.
 class TireSounds final : public Engine::Component {
     using SoundData = Audio::SoundData;
     using FadingAudioSource = Audio::DynamicAudioSources::FadingAudioSource;

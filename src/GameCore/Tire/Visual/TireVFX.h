@@ -10,6 +10,9 @@
 namespace Tolvane2::Tires::VFX {
 
 /// The dust, smoke and streaks that the tire leaves. Its object follows the tire without its spin or its lean.
+///
+/// A smash shows its coins in a pop-up half-way between the tire and the obstacle. A smash within 0.4 s of the one
+/// before puts its pop-up half a metre lower, down to three rows and then back to the top, so that each can be read.
 class TireVFX final : public Engine::Component {
 public:
     void Construct(Engine::Ref<UI::PopUp::IPopUpCreator> popUpCreator,

@@ -14,7 +14,8 @@ public:
     void PlayUpgradeAnimation();
     void PlayToCameraTransitionAnimation();
     void PlayDefaultAnimation();
-    /// Dizzy until another animation is played.
+    /// "Faint", then "Dizzy" until another animation is played. The tire plays it when it dies, and the default one
+    /// when it is revived.
     void PlayDeathAnimation();
     /// Ignored from a launch until the tire turns to the camera again.
     void PlayEmotion(TireEmotion emotion);

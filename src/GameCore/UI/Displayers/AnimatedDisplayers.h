@@ -180,8 +180,9 @@ private:
     Engine::Ref<Engine::SceneObject> _content;
 };
 
-/// Fades sprites in the world between nothing and the alphas that they have at `Initialize`, and switches its own
-/// object.
+/// Fades sprites in the world between nothing and their full alphas, and switches its own object. The full alphas are
+/// those that the sprites have at the first `Initialize`, so a sprite authored at 0.5 shows at 0.5. A later
+/// `Initialize` keeps them: by then the sprites may be faded, and would otherwise never come back to full.
 class SpriteDisplayer final : public AnimatedDisplayer<float> {
 public:
     SpriteDisplayer() : AnimatedDisplayer(1, 0) {}

@@ -11,6 +11,9 @@ namespace Tolvane2::UI::SpeechBubbles {
 
 /// A pooled world canvas that shows a line's messages one after another, follows its speaker and faces the camera. It
 /// returns to the pool once it has hidden.
+///
+/// With a `_fullSizeDistance`, a bubble that comes nearer the camera than that (times its speaker's scale) shrinks with
+/// its depth, so that it keeps its size on the screen instead of filling it. 0 leaves the scale alone.
 class SpeechBubble final : public Engine::Component, public Pool::IReleaseable<SpeechBubble>, public Pool::IResetable {
 public:
     enum class BubbleState { Hided, WaitingBeforeHide, Hiding };

@@ -72,7 +72,8 @@ Engine::Routine RotateToCor(float time, Engine::Ref<Engine::Transform> transform
 Engine::Routine RotateCor(float time, Engine::Ref<Engine::Transform> transform, Engine::Vector3 degrees, Axes axes,
                           Engine::Action onEnd, Settings settings);
 
-/// True only for an answer of 200 to a HEAD request. An empty address means the build setting "echoServer".
+/// True only for an answer of 200 to a HEAD request. An empty address means the build setting "echoServer", which
+/// ships empty: the check then answers false at once and touches no network. Nothing in the game calls it.
 Engine::Routine CheckInternetConnectionCor(std::function<void(bool)> callback, float timeout, std::string echoServer);
 
 // Items and chains.
