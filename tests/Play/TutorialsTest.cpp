@@ -1,5 +1,6 @@
 #include "Engine/UI/Ui.h"
 #include "GameCore/Creatures/Creature.h"
+#include "GameCore/Level/KillChunkEnemiesService.h"
 #include "GameCore/Level/TireLauncher.h"
 #include "GameCore/Tire/Tire.h"
 #include "GameCore/Tutorial/IntroCutscene.h"
@@ -144,6 +145,24 @@ TEST_F(TutorialsTest, TheFirstRidersKeepJustAheadOfTheTireAndNoOthersCome) {
     for (int second = 0; second < 6; ++second, play(1)) {
         EXPECT_NEAR(glm::distance(Tire().Position(), leader->GetTransform().Position()), 8, 4) << second;
         EXPECT_THAT(FindComponents<Creatures::Creature>(), Each(testing::AnyOfArray(riders)));
+    }
+}
+
+// A player who reached a checkpoint and quit before running out of energy, and one who finished a level so: the
+// group's own riders make way for those of the intro before the launch lists them.
+TEST_F(TutorialsTest, AFirstRunAwayFromTheFirstGroupListsNoneOfTheRidersWhoMakeWay) {
+    for (const auto& [level, group] : {std::pair{0, 1}, std::pair{1, 0}}) {
+        SCOPED_TRACE(fmt::format("level {}, group {}", level, group));
+        _data.Write("RoadData.json", fmt::format(R"({{"StartChunkGroupIndex":{}}})", group));
+        BootWith({.levelIndex = level});
+        ASSERT_TRUE(FindComponent<Tutorial::IntroCutscene>());
+        ASSERT_TRUE(RunUntil([this] { return IsRolling(); }, 10));
+        EXPECT_THAT(FindComponent<Level::KillChunkEnemiesService>()->ActiveLaunchers(), IsEmpty());
+        const Transform& panel = FindObject("RidersPanel")->GetTransform();
+        bool shown = false;
+        for (double time = 0; time < 4; time += 0.1, RunFor(0.1))
+            shown = shown || panel.Child(0).GetSceneObject().IsActiveInHierarchy();
+        EXPECT_FALSE(shown);
     }
 }
 

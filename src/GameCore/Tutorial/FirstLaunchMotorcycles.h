@@ -17,11 +17,12 @@ public:
 
     /// They replace the ordinary riders of the current group, and no rider speaks for the rest of the scene.
     void Launch(Engine::Ref<Level::Chunks::RoadChunk> roadChunk);
+    /// Keeps the riders of the current group at their launchers for the rest of the scene.
+    void DisableOrdinaryRiders() const;
 
 private:
     void Describe(Engine::Fields& field) override;
     void OnUpdate() override;
-    void DisableOrdinaryRiders() const;
     float TargetSpeed() const;
 
     float _lifeTime = 30;
