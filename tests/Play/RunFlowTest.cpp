@@ -5,6 +5,7 @@
 #include "GameCore/Level/DistanceFlags/MaxDistancePointFlagSpawner.h"
 #include "GameCore/Level/Road/RoadChunkGroup.h"
 #include "GameCore/Level/Road/RoadProgression.h"
+#include "GameCore/Level/RoadChunks/LevelDataProvider.h"
 #include "GameCore/Level/RoadChunks/RoadChunk.h"
 #include "GameCore/Level/TireLaunchRamp.h"
 #include "GameCore/Level/TireLauncher.h"
@@ -181,6 +182,17 @@ TEST_F(RunFlowTest, TheFinishStartsTheNextLevelAfreshWithTwoLifeLevelsAndHiddenI
     const auto& life = *Tire().LifeProperty();
     EXPECT_EQ(life.Level(), 3);
     EXPECT_FLOAT_EQ(life.TotalLifeTimeWithoutDecoy(), 50 + 2 * life.LifeData()->AddToLifePerLevel());
+}
+
+TEST_F(RunFlowTest, TheFinishAdvancesFromTheLevelPlayedWhenTheSavedIndexIsDamaged) {
+    SaveVeteran();
+    _data.Write("Levels.json", R"({"LevelIndex":-3})");
+    _data.Write("RoadData.json", R"({"StartChunkGroupIndex":2})");
+    Boot();
+    ASSERT_TRUE(FindComponent<Level::Chunks::LevelDataProvider>()->IsFirstLevel());
+    Launch();
+    ReachFinish();
+    EXPECT_EQ(Saved("Levels")["LevelIndex"].AsInteger(), 1) << "not level 0 again";
 }
 
 TEST_F(RunFlowTest, AShieldRevivesATireWithLifeLeftOnTheMiddleOfTheRoad) {

@@ -1,5 +1,12 @@
 #include "Engine/UI/Ui.h"
 #include "GameCore/Creatures/Creature.h"
+#include "GameCore/Creatures/CreatureDataType.h"
+#include "GameCore/Creatures/CreatureLauncher.h"
+#include "GameCore/Level/KillChunkEnemiesService.h"
+#include "GameCore/Level/Obstacles/ObstaclesCreator.h"
+#include "GameCore/Level/Road/RoadChunkGroup.h"
+#include "GameCore/Level/Road/RoadProgression.h"
+#include "GameCore/Level/RoadChunks/RoadChunk.h"
 #include "GameCore/Level/TireLauncher.h"
 #include "GameCore/Tire/Tire.h"
 #include "GameCore/Tutorial/IntroCutscene.h"
@@ -145,6 +152,68 @@ TEST_F(TutorialsTest, TheFirstRidersKeepJustAheadOfTheTireAndNoOthersCome) {
         EXPECT_NEAR(glm::distance(Tire().Position(), leader->GetTransform().Position()), 8, 4) << second;
         EXPECT_THAT(FindComponents<Creatures::Creature>(), Each(testing::AnyOfArray(riders)));
     }
+}
+
+// A player who reached a checkpoint and quit before running out of energy, and one who finished a level so: the
+// group's own riders make way for those of the intro before the launch lists them.
+TEST_F(TutorialsTest, AFirstRunAwayFromTheFirstGroupListsNoneOfTheRidersWhoMakeWay) {
+    for (const auto& [level, group] : {std::pair{0, 1}, std::pair{1, 0}}) {
+        SCOPED_TRACE(fmt::format("level {}, group {}", level, group));
+        _data.Write("RoadData.json", fmt::format(R"({{"StartChunkGroupIndex":{}}})", group));
+        BootWith({.levelIndex = level});
+        ASSERT_TRUE(FindComponent<Tutorial::IntroCutscene>());
+        ASSERT_TRUE(RunUntil([this] { return IsRolling(); }, 10));
+        EXPECT_THAT(FindComponent<Level::KillChunkEnemiesService>()->ActiveLaunchers(), IsEmpty());
+        const Transform& panel = FindObject("RidersPanel")->GetTransform();
+        bool shown = false;
+        for (double time = 0; time < 4; time += 0.1, RunFor(0.1))
+            shown = shown || panel.Child(0).GetSceneObject().IsActiveInHierarchy();
+        EXPECT_FALSE(shown);
+    }
+}
+
+// The intro's riders are pooled like any other, and the pool hands the last one back to the next rider of its kind.
+TEST_F(TutorialsTest, ARiderWhoComesAfterACheckpointRidesAtItsOwnSpeed) {
+    using Creatures::Creature;
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return IsRolling(); }, 10));
+    const auto intro = FindComponents<Creature>();
+    ASSERT_THAT(intro, SizeIs(2));
+    for (const Ref<Creature>& rider : intro) rider->Release();  // as when their time is up
+    ReachCheckpoint();
+    ASSERT_TRUE(PlayUntil([this] { return Report().launches == 2; }, 60));
+
+    const auto biker = Assets::Load<Creatures::CreatureDataType>("Data/Riders/Biker.json");
+    Ref<Creatures::CreatureLauncher> launcher;
+    for (const auto& chunk : _session->View().progression->CurrentChunkGroup()->AllChunks())
+        for (const auto& candidate : chunk->AllCreatureLaunchersAsSpan())
+            if (!launcher && candidate->CreatureType() == biker) launcher = candidate;
+    ASSERT_TRUE(launcher);
+    const auto& riders = *FindComponent<Level::Obstacles::ObstaclesCreator>();
+    Approach(launcher->GetTransform());
+    ASSERT_TRUE(RunUntil([&] { return !riders.AliveCreatures().empty(); }, 3));
+    Creature& rider = *riders.AliveCreatures().front();
+    ASSERT_THAT(intro, Contains(Ref<Creature>(rider)));
+    RunFor(0.5);  // until it heads along the road
+
+    // Metres per scaled second along its way.
+    const auto speed = [&rider, this] {
+        float metres = 0;
+        float seconds = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            const Vector3 before = rider.Position();
+            Step();
+            metres += glm::distance(before, rider.Position());
+            seconds += Time::DeltaTime();
+        }
+        return metres / seconds;
+    };
+    EXPECT_THAT(speed(), AllOf(testing::Ge(11.0f), testing::Le(13.7f))) << "its own swing between 11.5 and 13.5";
+    // A kind of rider that holds one speed keeps the one it has.
+    rider.SetOscillationVelocityEnabled(false);
+    const float held = rider.CurrentVelocity();
+    EXPECT_NEAR(speed(), held, 0.5f) << "the way bends";
+    EXPECT_EQ(rider.CurrentVelocity(), held);
 }
 
 struct Standing {

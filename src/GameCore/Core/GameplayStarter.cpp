@@ -137,7 +137,8 @@ void GameplayStarter::LoadNextLevel() {
     _saveLoadSystem->ClearData<RoadSaveData>(ROAD_DATA);
 
     const Ref<LevelsSaveData> levels = _saveLoadSystem->GetData<LevelsSaveData>(LEVELS);
-    levels->LevelIndex = SaturatingAdd(levels->LevelIndex, 1);
+    // From the level that was played: a damaged save below zero has played level 0.
+    levels->LevelIndex = SaturatingAdd(_levelDataProvider->LevelIndex(), 1);
     _saveLoadSystem->Save<LevelsSaveData>(LEVELS);
 
     const Ref<TireSaveData> tire = _saveLoadSystem->GetData<TireSaveData>(TIRE_DATA);

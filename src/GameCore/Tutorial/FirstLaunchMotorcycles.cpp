@@ -50,9 +50,17 @@ void FirstLaunchMotorcycles::Launch(Ref<RoadChunk> roadChunk) {
         rider->SetCurrentVelocity(_currentSpeed);
         // One engine is heard for the whole gang.
         if (!_creatures.empty() && rider->GetAudioSource()) rider->GetAudioSource()->Stop();
+        rider->Released.Add(this, &FirstLaunchMotorcycles::OnRiderReleased);
         _creatures.push_back(rider);
     }
+    _riding = _creatures;
     DisableOrdinaryRiders();
+}
+
+void FirstLaunchMotorcycles::OnRiderReleased(Creature& rider) {
+    // Its pool hands it to the next rider of its kind, who goes at a speed of its own.
+    rider.Released.Remove(this, &FirstLaunchMotorcycles::OnRiderReleased);
+    std::erase(_riding, Ref<Creature>(rider));
 }
 
 void FirstLaunchMotorcycles::DisableOrdinaryRiders() const {
@@ -62,9 +70,9 @@ void FirstLaunchMotorcycles::DisableOrdinaryRiders() const {
 }
 
 void FirstLaunchMotorcycles::OnUpdate() {
-    if (_creatures.empty()) return;
+    if (_riding.empty()) return;
     _currentSpeed = SmoothDamp(_currentSpeed, TargetSpeed(), _velocity, _speedChangeSmoothTime, Time::DeltaTime());
-    for (const Ref<Creature>& rider : _creatures) rider->SetCurrentVelocity(_currentSpeed);
+    for (const Ref<Creature>& rider : _riding) rider->SetCurrentVelocity(_currentSpeed);
 }
 
 float FirstLaunchMotorcycles::TargetSpeed() const {

@@ -17,11 +17,13 @@ public:
 
     /// They replace the ordinary riders of the current group, and no rider speaks for the rest of the scene.
     void Launch(Engine::Ref<Level::Chunks::RoadChunk> roadChunk);
+    /// Keeps the riders of the current group at their launchers for the rest of the scene.
+    void DisableOrdinaryRiders() const;
 
 private:
     void Describe(Engine::Fields& field) override;
     void OnUpdate() override;
-    void DisableOrdinaryRiders() const;
+    void OnRiderReleased(Creatures::Creature& rider);
     float TargetSpeed() const;
 
     float _lifeTime = 30;
@@ -37,7 +39,8 @@ private:
     Engine::Ref<Level::Road::IRoadProgression> _roadProgression;
     Engine::Ref<Tires::Tire> _tire;
 
-    std::vector<Engine::Ref<Creatures::Creature>> _creatures;
+    std::vector<Engine::Ref<Creatures::Creature>> _creatures;  // the first one sets the pace, in play or not
+    std::vector<Engine::Ref<Creatures::Creature>> _riding;     // those still in play, whose speed is set
     float _currentSpeed = 0;
     float _velocity = 0;  // of the smoothing
 };

@@ -90,6 +90,7 @@ void FirstLaunchTutorial::OnCutsceneEnded() {
     _tire->Visual()->SetIsVisible(true);
     _cameraController->ActivateCamera(_cameraController->TireFollowCamera(), _toGameplayTransition, false);
 
+    _motorcyclesLauncher->DisableOrdinaryRiders();  // before the launch lists the riders that the group holds
     _tireLauncher->LaunchImmediate();
     Tires::TireMovement& movement = *_tire->Movement();
     movement.RigidBody()->SetVelocity(movement.UnrotatedForward() * _tireLaunchVelocityMagnitude);
