@@ -1,11 +1,14 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Particles/UIParticles.h"
 #include "Engine/Render/Material.h"
+#include "Engine/Tween/TweenAnimation.h"
 #include "Engine/UI/Ui.h"
 #include "GameCore/Camera/ICameraController.h"
 #include "GameCore/Creatures/Creature.h"
 #include "GameCore/Creatures/CreatureLauncher.h"
 #include "GameCore/Level/KillChunkEnemiesService.h"
+#include "GameCore/Level/Obstacles/Obstacle.h"
+#include "GameCore/Level/Obstacles/ObstaclesDetector.h"
 #include "GameCore/Level/Road/RoadChunkGroup.h"
 #include "GameCore/Level/Road/RoadCreator.h"
 #include "GameCore/Level/TireLauncher.h"
@@ -189,6 +192,25 @@ TEST_F(HudTest, UpgradedLifeLiesOnTheBarInLayersThatDrainFirst) {
     RunFor(0.5);
     EXPECT_FALSE(IsOn("LifeBar"));
     EXPECT_FALSE(IsOn("Speedometer"));
+}
+
+TEST_F(HudTest, EachHitShakesTheLifeBarAsItsAnimationsAreSetUpThen) {
+    BootWith();
+    Launch();
+    RunFor(1);
+    auto& punch = Part<TweenAnimation>("LifeBar", "Heart");
+    const Transform& heart = punch.GetTransform();
+    auto& cone = Spawn<Level::Obstacles::Obstacle>(R"({"prefab": "Prefabs/Obstacles/Cone.json", "active": false})");
+    const auto hitAndWait = [&](double seconds) {
+        Tire().GetObstaclesDetector()->ObstacleDetected.Raise(cone);
+        RunFor(seconds);
+        return glm::distance(heart.LocalScale(), Vector3(1));
+    };
+    EXPECT_EQ(hitAndWait(0.5), 0) << "an authored punch of 0.35 s";
+    punch.SetDuration(1.2f);
+    EXPECT_GT(hitAndWait(0.5), 0.01f) << "the next hit makes its punch anew, of 1.2 s";
+    RunFor(0.8);
+    EXPECT_EQ(glm::distance(heart.LocalScale(), Vector3(1)), 0);
 }
 
 TEST_F(HudTest, SpeedDecidesTheBlurTheWarningAndTheSpeedometersColour) {

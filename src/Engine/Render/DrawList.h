@@ -53,7 +53,7 @@ public:
     void Add(const MeshDraw& draw);
     /// Spares working out its bounds in the world.
     void Add(const MeshDraw& draw, const Bounds& bounds);
-    /// Drawn after all meshes, without writing depth.
+    /// Drawn after all meshes, without writing depth; what ignores depth after all the rest.
     TriangleBatches& Transparent() { return _transparent; }
 
     // For the device.

@@ -31,7 +31,7 @@ struct BatchStyle {
     const Material* material = nullptr;  // null: the shader of sprites and glyphs
     BlendMode blend = BlendMode::Alpha;
     std::optional<Rect> clip{};  // pixels; overlay only
-    bool testsDepth = true;      // world only: hidden behind solid things
+    bool testsDepth = true;      // world only: hidden behind solid things; without, drawn over all the world
 
     bool operator==(const BatchStyle&) const = default;
 };

@@ -23,7 +23,7 @@ void TweenAnimation::Describe(Fields& field) {
 }
 
 void TweenAnimation::OnEnable() {
-    if (_restartsOnEnable) Restart();
+    if (_restartsOnEnable) PlayFromStart();
 }
 
 void TweenAnimation::OnStart() {
@@ -42,12 +42,12 @@ void TweenAnimation::Play() {
     _tween.Play();
 }
 
-void TweenAnimation::Restart() {
+void TweenAnimation::PlayFromStart() {
     Rewind();
     Play();
 }
 
-void TweenAnimation::Replay() {
+void TweenAnimation::RebuildAndPlay() {
     Rewind();
     CreateTween();
     Play();

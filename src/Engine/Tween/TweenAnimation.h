@@ -34,9 +34,10 @@ public:
     void Pause() { _tween.Pause(); }
     /// Puts back the pose that the tween started from, and pauses.
     void Rewind() { _tween.Rewind(); }
-    void Restart();
-    /// Like `Restart`, with a tween made anew.
-    void Replay();
+    /// Rewinds and plays the same tween again, as it was made: changes of duration or delay since are not seen.
+    void PlayFromStart();
+    /// Rewinds, replaces the tween by one made anew from the settings of now, and plays it.
+    void RebuildAndPlay();
     bool IsPlaying() const { return _tween.IsPlaying(); }
 
 private:

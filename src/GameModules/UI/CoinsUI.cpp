@@ -54,7 +54,7 @@ void CoinsUI::OnAllResourcesChanged(const AllResourcesChangeSignal& signal) {
 }
 
 void CoinsUI::ChangeAmount(int amount) {
-    if (_changeAnimation) _changeAnimation->Restart();
+    if (_changeAnimation) _changeAnimation->PlayFromStart();
     _count.reset();
     if (_animatedCounter && IsActiveAndEnabled())
         _count = Count{.from = _currentAmount, .to = amount, .passedTime = -_delayBeforeAnimate};

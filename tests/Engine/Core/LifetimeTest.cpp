@@ -122,13 +122,34 @@ TEST_F(LifetimeTest, AuthoredPunchesAndShakesMoveAndComeBackEveryTime) {
         auto& animation = Spawn<TweenAnimation>(
             fmt::format(R"({{"scale": 2, "TweenAnimation": {{"type": "{}", "value": 0.5}}}})", type));
         const Transform& target = animation.GetTransform();
-        for (int round = 0; round < 2; ++round, animation.Restart()) {
+        for (int round = 0; round < 2; ++round, animation.PlayFromStart()) {
             RunFor(0.1);
             EXPECT_GT(glm::distance(target.LocalScale(), Vector3(2)), 0.2f) << type;
             RunFor(1);
             EXPECT_EQ(target.LocalScale(), Vector3(2)) << type;
         }
     }
+}
+
+TEST_F(LifetimeTest, PlayingFromTheStartKeepsTheTweenWhereRebuildingTakesUpNewSettings) {
+    auto& animation =
+        Spawn<TweenAnimation>(R"({"TweenAnimation": {"type": "Move", "value": [10, 0, 0], "duration": 1}})");
+    const Transform& target = animation.GetTransform();
+    RunFor(1.05);
+    ASSERT_EQ(target.LocalPosition().x, 10);
+
+    animation.SetDuration(2);
+    animation.PlayFromStart();
+    EXPECT_EQ(target.LocalPosition().x, 0);
+    RunFor(1.05);
+    EXPECT_EQ(target.LocalPosition().x, 10) << "the tween made for one second";
+
+    animation.RebuildAndPlay();
+    EXPECT_EQ(target.LocalPosition().x, 0);
+    RunFor(1.05);
+    EXPECT_LT(target.LocalPosition().x, 9.5f) << "a new tween of two seconds";
+    RunFor(1);
+    EXPECT_EQ(target.LocalPosition().x, 10);
 }
 
 }

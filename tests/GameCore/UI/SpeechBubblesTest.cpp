@@ -1,4 +1,5 @@
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Scene/SceneReader.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -7,6 +8,7 @@
 #include "GameCore/Dialogs/DialogData.h"
 #include "GameCore/UI/SpeechBubbles/SmoothTextUpdater.h"
 #include "GameCore/UI/SpeechBubbles/SpeechBubblesCreatorPooled.h"
+#include "Support/Pixels.h"
 #include "Support/WorldTest.h"
 
 namespace Tolvane2::UI::SpeechBubbles {
@@ -106,6 +108,24 @@ TEST_F(SpeechBubblesTest, TheBackgroundGrowsFastAndShrinksSlowly) {
     EXPECT_GT(margin(), 150);
     RunFor(0.7);
     EXPECT_NEAR(margin(), 110, 1);
+}
+
+TEST_F(SpeechBubblesTest, EffectsNearerTheCameraLeaveTheBubbleReadable) {
+    _body.SetPosition(Euler(20, 50, 0) * FORWARD * 8.0f - Vector3(0, 2.6f, 0));  // the bubble ahead of the camera
+    const SpeechBubble& bubble = Say(Line(R"("Look at me")"));
+    RunFor(0.5);
+    const Vector3 text = bubble.GetComponentInChildren<Text>()->GetTransform().Position();
+    auto& puff = Spawn<ParticleSystem>(fmt::format(
+        R"({{"position": [{}, {}, {}], "ParticleSystem": {{"lifetime": 10, "size": 3, "startColor": {{"color": "#FF00FF"}},
+            "sortingOrder": 3}}}})",
+        text.x * 0.7f, text.y * 0.7f, text.z * 0.7f));
+    puff.Emit(1);
+    Step();
+    const Testing::Picture picture = Testing::Look();
+    EXPECT_GT(picture.Count({1, 0, 1}), 1000) << "the puff is around the bubble";
+    EXPECT_THAT(picture.AtWorld(text), Not(Testing::IsColor({1, 0, 1})));
+    constexpr Color INK{34 / 255.0f, 24 / 255.0f, 74 / 255.0f};
+    EXPECT_GT(picture.Count(INK), 20) << "the dark letters";
 }
 
 TEST_F(SpeechBubblesTest, TheTypewriterHesitatesBeforePunctuationAndKeepsCharactersWhole) {

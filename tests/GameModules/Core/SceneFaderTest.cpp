@@ -47,6 +47,28 @@ TEST_P(SceneFaderTest, CoversTheScreenAndBlocksThePointerFromShowToHidden) {
     EXPECT_EQ(UncoveredShare(), 1);
 }
 
+TEST_P(SceneFaderTest, AnImmediateHideLeavesItReadyToCoverAgain) {
+    Spawn(R"({"RectTransform": {}, "Canvas": {}, "Image": {"color": "#FF00FF"}})");
+    auto& cover = Spawn<SceneFaderController>(fmt::format(R"({{"prefab": "Prefabs/Covers/{}.json"}})", GetParam()));
+    Step();
+    int calls = 0;
+    for (const bool isAnimated : {true, false}) {
+        cover.HideImmediately();
+        Step();
+        ASSERT_EQ(UncoveredShare(), 1);
+        if (isAnimated) {
+            cover.Show([&] { ++calls; });
+            RunFor(2);
+        } else {
+            cover.ShowImmediately();
+            Step();
+        }
+        EXPECT_TRUE(cover.Shown() && IsBlocking());
+        EXPECT_EQ(UncoveredShare(), 0) << (isAnimated ? "shown" : "shown at once");
+    }
+    EXPECT_EQ(calls, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(All, SceneFaderTest,
                          testing::Values("Bars", "BlackScreen", "Circles", "Clouds", "Curtain", "Logos",
                                          "RandomSquares", "Scrolling", "WaveSquares"),

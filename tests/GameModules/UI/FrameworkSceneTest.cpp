@@ -115,6 +115,21 @@ TEST_F(FrameworkSceneTest, TheWinScreenPlaysItsStarsAndATapOnEitherResultReloads
     EXPECT_TRUE(IsReloading() && CountLogged("Lose closed") == 1);
 }
 
+TEST_F(FrameworkSceneTest, AScreenAskedForByClassIsTheEarliestRegisteredOfIt) {
+    using NewUI::ScreenID;
+    const auto screens = Services().Resolve<NewUI::ScreensService>();
+    const Ref<NewUI::LoseUI> first = screens->GetScreen<NewUI::LoseUI>();
+    ASSERT_TRUE(first);
+    // A second one, registered later under the lowest id, which the win screen had.
+    const auto& later =
+        Spawn<NewUI::LoseUI>(R"({"prefab": "Prefabs/Framework/LoseScreen.json", "LoseUI": {"_id": "WinUI"}})");
+    Step();
+    EXPECT_EQ(CountLogged("Screen is already WinUI registered"), 1);
+    EXPECT_EQ(&screens->GetScreen(ScreenID::WinUI), &later);
+    EXPECT_EQ(screens->GetScreen<NewUI::LoseUI>().Get(), first.Get());
+    EXPECT_FALSE(screens->GetScreen<NewUI::WinUI>()) << "replaced";
+}
+
 TEST_F(FrameworkSceneTest, TheRewardListIsEmptyEachTimeItOpens) {
     const auto config = Assets::LoadByName<GameResourcesConfig>(AssetPath::GAME_RESOURCES_CONFIG);
     At("Rewards").GetComponent<BaseUI>()->Initialize();

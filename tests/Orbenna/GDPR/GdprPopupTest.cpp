@@ -50,6 +50,18 @@ TEST_F(GdprPopupTest, AcceptingIsRememberedAndTheNextWindowOnlyCloses) {
     }
 }
 
+TEST_F(GdprPopupTest, ARequestClosedUnansweredRecordsNothingAndComesBack) {
+    StartSdk();
+    for (int round = 0; round < 2; ++round) {
+        Show();
+        EXPECT_TRUE(FindObject("ReleaseWithAccept"));
+        Press("Close");
+        EXPECT_FALSE(FindObject("[GdprPopup]"));
+    }
+    EXPECT_FALSE(Stored().HasKey("GDPRConsent"));
+    EXPECT_THAT(Calls("SetHasUserConsent"), IsEmpty());
+}
+
 TEST_F(GdprPopupTest, WithoutBothLinksItIsATestWindowWithTheAuthoredTexts) {
     StoreDocument(R"({"localization": [{"code": "gdpr_term_of_use_link", "en": "https://remote.example/terms"}]})");
     StartSdk();

@@ -156,23 +156,28 @@ void Device::DrawBatches(const TriangleBatches& batches, bool isOverlay) {
     Fill(GL_ARRAY_BUFFER, _state->batchVertices, batches.Vertices(), GL_STREAM_DRAW);
     Fill(GL_ELEMENT_ARRAY_BUFFER, _state->batchIndices, batches.Indices(), GL_STREAM_DRAW);
     glDisable(GL_CULL_FACE);
-    for (const TriangleBatches::Batch& batch : batches.Batches()) {
-        const BatchStyle& style = batch.style;
-        if (style.material && style.material->GetShader() && style.material->GetShader()->ReadsScene()) {
-            if (isOverlay && style.material->GetFloat("_Strength") > 0) DrawSceneFilter(batch);
-            continue;
+    // In the world, what ignores depth goes last: it lies on top of the effects too, not only of what writes depth.
+    const int passes = isOverlay ? 1 : 2;
+    for (int pass = 0; pass < passes; ++pass) {
+        for (const TriangleBatches::Batch& batch : batches.Batches()) {
+            const BatchStyle& style = batch.style;
+            if (!isOverlay && style.testsDepth != (pass == 0)) continue;
+            if (style.material && style.material->GetShader() && style.material->GetShader()->ReadsScene()) {
+                if (isOverlay && style.material->GetFloat("_Strength") > 0) DrawSceneFilter(batch);
+                continue;
+            }
+            SetEnabled(GL_DEPTH_TEST, !isOverlay && style.testsDepth);
+            if (isOverlay && style.clip) {
+                const glm::ivec2 min{RoundToInt(style.clip->min.x), RoundToInt(style.clip->min.y)};
+                const glm::ivec2 size{RoundToInt(style.clip->size.x), RoundToInt(style.clip->size.y)};
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(min.x, min.y, std::max(size.x, 0), std::max(size.y, 0));
+            }
+            SetBlend(style.blend);
+            Bind(style.texture ? *style.texture : _state->white);
+            DrawBatch(batch);
+            glDisable(GL_SCISSOR_TEST);
         }
-        SetEnabled(GL_DEPTH_TEST, !isOverlay && style.testsDepth);
-        if (isOverlay && style.clip) {
-            const glm::ivec2 min{RoundToInt(style.clip->min.x), RoundToInt(style.clip->min.y)};
-            const glm::ivec2 size{RoundToInt(style.clip->size.x), RoundToInt(style.clip->size.y)};
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(min.x, min.y, std::max(size.x, 0), std::max(size.y, 0));
-        }
-        SetBlend(style.blend);
-        Bind(style.texture ? *style.texture : _state->white);
-        DrawBatch(batch);
-        glDisable(GL_SCISSOR_TEST);
     }
 }
 

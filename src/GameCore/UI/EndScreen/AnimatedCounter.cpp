@@ -19,7 +19,7 @@ void AnimatedCounter::AnimateTo(int startValue, int targetValue, bool skipDelay)
 }
 
 void AnimatedCounter::PlayAnimation() {
-    for (const Ref<TweenAnimation>& animation : _animations) animation->Replay();
+    for (const Ref<TweenAnimation>& animation : _animations) animation->RebuildAndPlay();
     if (!_particles) return;
     _particles->Stop();
     _particles->Play();

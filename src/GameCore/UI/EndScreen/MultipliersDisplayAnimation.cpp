@@ -97,7 +97,7 @@ void AdditionalResultStarsDisplay::SetMultiplier(int multiplier, bool forceUpdat
         _additionalStars->Format("{}{}", _prefix, Utilities::StringUtility::ConvertToKiloFormat(amount));
     else
         SetText(*_additionalStars, amount, _prefix);
-    _animation->Replay();
+    _animation->RebuildAndPlay();
 }
 
 void AdditionalResultStarsDisplay::Describe(Fields& field) {

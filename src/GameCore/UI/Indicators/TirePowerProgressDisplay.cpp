@@ -90,7 +90,7 @@ void TirePowerProgressDisplay::CreateNextDisplay(std::size_t index, float minLif
 }
 
 void TirePowerProgressDisplay::PlayHitAnimations() {
-    for (const Ref<TweenAnimation>& animation : _hitAnimations) animation->Restart();
+    for (const Ref<TweenAnimation>& animation : _hitAnimations) animation->RebuildAndPlay();
 }
 
 void TirePowerProgressDisplay::OnLateUpdate() {

@@ -154,7 +154,7 @@ void UpgradeButton::ResetContentScale() {
 void UpgradeButton::PlayAnimations(const Animations& animations) {
     _contentParent->SetLocalRotation({});
     ResetContentScale();
-    for (const Ref<TweenAnimation>& animation : animations) animation->Replay();
+    for (const Ref<TweenAnimation>& animation : animations) animation->RebuildAndPlay();
 }
 
 }

@@ -129,6 +129,7 @@ void FaderCircleAnimation::Describe(Fields& field) {
 }
 
 void FaderCircleAnimation::Show(Action callback) {
+    GetSceneObject().SetActive(true);  // an immediate hide switched it off
     RestartSequence();
     for (const AnimationData& item : animationItems) {
         const int passes = item.showFadeOut ? 2 : 1;

@@ -67,17 +67,21 @@ void ScreenUI::Play(Tween animation, Action onComplete) {
 
 void ScreensService::Register(ScreenUI& screen) {
     if (_screens.contains(screen.ID())) Log::Error("Screen is already {} registered", EnumName(screen.ID()));
-    _screens[screen.ID()] = screen;
+    _screens[screen.ID()] = {screen, _registrations++};
 }
 
 ScreenUI& ScreensService::GetScreen(ScreenID id) const {
     if (!_screens.contains(id)) Log::Error("No {} registered", EnumName(id));
-    return *_screens.at(id);
+    return *_screens.at(id).screen;
 }
 
 ScreenUI* ScreensService::FindExactly(const std::type_info& type) const {
-    for (const auto& [id, registered] : _screens)
-        if (ScreenUI* screen = registered.Get(); screen && typeid(*screen) == type) return screen;
+    const Registered* first = nullptr;
+    for (const auto& [id, registered] : _screens) {
+        const ScreenUI* screen = registered.screen.Get();
+        if (screen && typeid(*screen) == type && (!first || registered.order < first->order)) first = &registered;
+    }
+    if (first) return first->screen.Get();
     Log::Error("No {} registered", TypeName(type));
     return nullptr;
 }

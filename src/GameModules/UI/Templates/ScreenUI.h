@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "Engine/Core/Log.h"
@@ -69,16 +70,22 @@ public:
     void HideScreen(ScreenID id) const { GetScreen(id).Hide(); }
     ScreenUI& GetScreen(ScreenID id) const;
 
-    /// Of exactly this class; null, with an error in the log, when there is none.
+    /// The earliest registered of those of exactly this class; null, with an error in the log, when there is none.
     template <class T>
     Engine::Ref<T> GetScreen() const {
         return static_cast<T*>(FindExactly(typeid(T)));
     }
 
 private:
+    struct Registered {
+        Engine::Ref<ScreenUI> screen;
+        std::uint64_t order = 0;  // counts registrations, so that a replacement comes after all before it
+    };
+
     ScreenUI* FindExactly(const std::type_info& type) const;
 
-    std::map<ScreenID, Engine::Ref<ScreenUI>> _screens;
+    std::map<ScreenID, Registered> _screens;
+    std::uint64_t _registrations = 0;
 };
 
 class ScreensInstaller final : public Engine::Installer {
