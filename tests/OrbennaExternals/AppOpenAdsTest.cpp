@@ -115,6 +115,15 @@ TEST_F(AppOpenAdsTest, StaysOutOfAnInterstitialAndFollowsIt) {
     EXPECT_THAT(Contexts("appopen_start"), ElementsAre("app_start", "after_interstitial"));
 }
 
+TEST_F(AppOpenAdsTest, AReturnDelayOfAnySizeEndsWithinAnHour) {
+    Start(R"({"onPauseDelay": 2147483647})");
+    Close(AppOpen);
+    for (const auto& [gameSeconds, shows] : {std::pair{0, true}, {3590, false}, {20, true}}) {
+        Step(gameSeconds * 4, 0.25);
+        EXPECT_EQ(LeaveAndReturn(), shows) << gameSeconds;
+    }
+}
+
 TEST_F(AppOpenAdsTest, DoesNothingWhenItIsOff) {
     Start(R"({"enabled": false})");
     EXPECT_FALSE(LeaveAndReturn());

@@ -4,6 +4,7 @@
 #include "Engine/Engine.h"
 #include "Orbenna/Ads/AdReports.h"
 #include "Orbenna/OrbennaManager.h"
+#include "Orbenna/SdkTimings.h"
 #include "OrbennaExternals/ExternalModule.h"
 
 namespace Kestrune::OrbennaExternals::AppOpenAds {
@@ -80,7 +81,7 @@ Routine AppOpenAds::InitRoutine() {
     appOpenAdsEnabled = data->enabled;
     appOpenAdUnits = data->adUnitId;
     appOpenAdsOnPauseEnabled = data->onPauseEnabled;
-    appOpenAdsOnPauseDelay = data->onPauseDelay;
+    appOpenAdsOnPauseDelay = SdkTimings::BoundedWait(data->onPauseDelay, SdkTimings::LONGEST_PACE);
     appOpenAdsAfterInterstitial = data->afterInterstitial;
     if (!appOpenAdsEnabled) co_return MarkShownOrSkipped();
 
