@@ -94,6 +94,10 @@ bool CrossPromoAdsManager::ShowInterstitialAd(std::string_view placement, Action
     return true;
 }
 
+bool CrossPromoAdsManager::IsFullscreenAdShowing() {
+    return Initialized() && Instance()->_crossPromoAdsFullscreen->IsShowing();
+}
+
 void CrossPromoAdsManager::ShowBanner() {
     if (Initialized()) Instance()->ShowBannerAdInternal();
 }
