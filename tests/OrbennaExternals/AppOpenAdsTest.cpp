@@ -1,7 +1,9 @@
 #include "Engine/Core/Application.h"
 #include "OrbennaExternals/AppOpenAds/AppOpenAds.h"
+#include "OrbennaExternals/CrossPromoAds/CrossPromoAds.h"
 #include "Platform/Desktop/TestAds/TestAdNetwork.h"
 #include "Platform/Desktop/TestAds/TestAdView.h"
+#include "Platform/WebView/ScriptedWebView.h"
 #include "Support/SdkTest.h"
 
 namespace {
@@ -10,6 +12,7 @@ using namespace Engine;
 using namespace Platform;
 using enum AdFormat;
 using Kestrune::OrbennaExternals::AppOpenAds::AppOpenAds;
+using Kestrune::OrbennaExternals::CrossPromoAds::CrossPromoAds;
 using OrbennaSpace::Orbenna;
 
 class AppOpenAdsTest : public Testing::SdkTest {
@@ -113,6 +116,36 @@ TEST_F(AppOpenAdsTest, StaysOutOfAnInterstitialAndFollowsIt) {
     Close(Interstitial);
     EXPECT_TRUE(AdNetwork().View(AppOpen));
     EXPECT_THAT(Contexts("appopen_start"), ElementsAre("app_start", "after_interstitial"));
+}
+
+TEST_F(AppOpenAdsTest, NeverCoversAHouseAdThatThePlayerLeftForItsStore) {
+    Start();
+    Close(AppOpen);
+    CrossPromoAds::Initialize();
+    ASSERT_TRUE(RunUntil(Kestrune::OrbennaExternals::CrossPromoAds::CrossPromoAdsManager::Initialized));
+    const auto page = [] { return dynamic_cast<ScriptedWebViewFactory&>(World::Get<IWebViewFactory>()).Newest(); };
+    for (const bool isRewarded : {true, false}) {
+        isRewarded ? CrossPromoAds::ShowRewardedAd("test", [](bool) {})
+                   : void(CrossPromoAds::ShowInterstitialAd("test"));
+        Step(5);
+        page()->SendMessage("form?msg=open_store_fullscreen");
+        RunFor(2);  // the player has left for the store and is back, with the house ad still on screen
+        EXPECT_FALSE(AdNetwork().View(AppOpen)) << isRewarded;
+        page()->SendMessage("form?msg=exit");
+        Step(5);
+    }
+    EXPECT_THAT(Calls("OpenURL"), SizeIs(2));
+    EXPECT_TRUE(LeaveAndReturn()) << "the returns that showed nothing have not started the cool-down";
+    EXPECT_THAT(Contexts("appopen_start"), ElementsAre("app_start", "app_pause"));
+}
+
+TEST_F(AppOpenAdsTest, AReturnDelayOfAnySizeEndsWithinAnHour) {
+    Start(R"({"onPauseDelay": 2147483647})");
+    Close(AppOpen);
+    for (const auto& [gameSeconds, shows] : {std::pair{0, true}, {3590, false}, {20, true}}) {
+        Step(gameSeconds * 4, 0.25);
+        EXPECT_EQ(LeaveAndReturn(), shows) << gameSeconds;
+    }
 }
 
 TEST_F(AppOpenAdsTest, DoesNothingWhenItIsOff) {

@@ -112,6 +112,13 @@ TEST_F(CrossPromoAdsTest, GamesAlternateAndPlayablesKeepTheirRhythm) {
     }
 }
 
+TEST_F(CrossPromoAdsTest, AHugePlayableIntervalStillBringsAPlayableNowAndThen) {
+    StartAds(R"({"playableInterval": 2147483647})");
+    std::string seen;
+    for (int ad = 0; ad < 101; ++ad) seen += PlayAd(false).find("&playable=") == std::string::npos ? '-' : 'P';
+    EXPECT_EQ(seen, std::string(100, '-') + 'P');
+}
+
 TEST_F(CrossPromoAdsTest, TheRemoteRecordAndTheNetworkDecideWhatIsAvailable) {
     struct Case {
         const char* remote;
@@ -239,6 +246,24 @@ TEST_F(CrossPromoAdsTest, TheBannerRotatesInRealTimeUntilItIsHidden) {
         expected.push_back(fmt::format("crosspromo_ad_banner_{} my banner.png", what));
     EXPECT_EQ(_events, expected);
     EXPECT_THAT(_links, ElementsAre(EndsWith("&adj_creative=my%20banner_banner")));
+}
+
+TEST_F(CrossPromoAdsTest, TheBannerKeepsASanePaceWhateverTheRemoteRecordSays) {
+    for (const auto& [rate, seconds] :
+         {std::pair{"45", 45}, {"0", 30}, {"-1", 30}, {"-2147483648", 30}, {"2147483647", 3600}}) {
+        Restart();
+        _events.clear();
+        Items().resize(1);
+        StartAds(fmt::format(R"({{"bannerRefreshRate": {}}})", rate));
+        Ads::ShowBanner();
+        const auto starts = [this] {
+            return std::ranges::count(_events, "crosspromo_ad_banner_start wobblepop_banner.png");
+        };
+        Step((seconds - 1) * 4, 0.25);
+        EXPECT_EQ(starts(), 1) << rate;
+        Step(8, 0.25);
+        EXPECT_EQ(starts(), 2) << rate;
+    }
 }
 
 TEST_F(CrossPromoAdsTest, TheBannerOutlivesAFailedRefresh) {

@@ -143,6 +143,15 @@ TEST_F(CrossPromoTest, OpensAfterTheStartHoldsItsCloseButtonBackAndLeavesTheGame
     EXPECT_FALSE(World::Get<UiSystem>().HitAt({270, 480}));
 }
 
+TEST_F(CrossPromoTest, AHugeDelayBeforeTheWindowEndsWithinHalfAMinute) {
+    Start(R"({"delayBeforeShow": 3e38})");
+    CrossPromo::CrossPromo::Show(false);
+    RunFor(29);
+    EXPECT_FALSE(Window().IsOpen());
+    RunFor(2);
+    EXPECT_TRUE(Window().IsOpen());
+}
+
 TEST_F(CrossPromoTest, NeitherTheWindowNorARewardAtTheStartSwitchesAMutedGamesSoundOn) {
     Start();
     World::Get<Audio>().SetMasterVolume(0);
@@ -251,6 +260,21 @@ TEST_F(CommunityOfferTest, ShowsOnlyWhenItIsDue) {
         Window().Hide();
     }
     EXPECT_EQ(CountLogged("OrbennaDiscord: Discord offer is not ready (time)."), 2);
+}
+
+TEST_F(CommunityOfferTest, HugeTimesEndWithinAnHourAndTheCloseButtonWithinHalfAMinute) {
+    Start(R"({"delayAfterStart": 3e38, "delayBetweenShows": 3e38, "showCloseButtonAfterTime": 3e38})");
+    for (const auto& [time, opens] : {std::pair{3590, false}, {3610, true}, {7200, false}, {7220, true}}) {
+        while (Time::GameTime() < time) Step(1, 0.25);
+        DiscordManager::TryShow();
+        Step(2);
+        ASSERT_EQ(Window().IsOpen(), opens) << time;
+        if (!opens) continue;
+        RunFor(29);
+        EXPECT_FALSE(IsReachable(Part("Content/Close")));
+        RunFor(2);
+        ASSERT_TRUE(Click(Part("Content/Close")));
+    }
 }
 
 TEST_F(CommunityOfferTest, ClosingRestoresWhatTheFirstOfTwoShowsFound) {

@@ -1,10 +1,12 @@
 #include <csignal>
+#include <map>
 #include <sys/resource.h>
 
 #include "Engine/UI/Button.h"
 #include "GameCore/Tire/Properties/TireProperties.h"
 #include "GameCore/Tire/Tire.h"
 #include "Orbenna/SdkText.h"
+#include "Platform/Desktop/Journal.h"
 #include "Support/LiveOpsServer.h"
 #include "Support/PlayTest.h"
 #include "Support/Pointer.h"
@@ -159,13 +161,20 @@ constexpr std::pair<const char*, const char*> REMOTE_TEXTS[] = {
         "delayAfterStart": $W, "delayBeforeShow": $W, "discordUrl": "https://community.example/$N", "reward": $N})"},
 };
 
+// The banner unit gets no fill, so that the house banner stands in for it and rotates. The country tier matches the
+// server's country and the campaign keyword the attribution's campaign.
 constexpr const char* REMOTE_DOCUMENT = R"({
     "game_config": {"ShowBannerAfterLevel": $W, "ShowInterstitialAfterLevel": $W, "InvisibleIncomePerLevel": $N},
-    "game_settings": {"adjust_level_end": $N, "adjust_level_end_tokens": ["$N:a", "$X:b"], "firebase_level_end": $N},
+    "game_settings": {"adjust_id": "example-app", "adjust_level_end": $N, "adjust_level_end_tokens": ["$N:a", "$X:b"],
+                      "firebase_level_end": $N},
     "internals": {"offline_time_enabled": true},
     "ad_config": {"after_start": $W, "after_first_start": $W, "between_interstitial": $N, "after_rewarded": $N,
-                  "between_interstitial_array": [$N]},
-    "ad_internals": {"banner_id": "test-banner", "rewarded_id": "test-rewarded", "appharbr_inter_ad_time_limit": $N}})";
+                  "between_interstitial_array": [$N],
+                  "additional_time_settings": {
+                      "countries": [{"id": "absurd", "countries": ["de"], "after_start": $W, "after_rewarded": $N}],
+                      "campaigns": [{"TimeData": {"summer": [{"between_interstitial": $N, "after_first_start": $W}]}}]}},
+    "ad_internals": {"banner_id": "unfilled-banner", "rewarded_id": "test-rewarded",
+                     "appharbr_inter_ad_time_limit": $N}})";
 
 class AbsurdDataTest : public EnduranceTest, public testing::WithParamInterface<Absurdity> {
 protected:
@@ -182,14 +191,34 @@ protected:
         _server.Serve("/document.json", {.body = document.ToString()});
     }
     void PlayAWhile() {
+        NoteWhenEventsAreSent();
         ASSERT_TRUE(CanBePlayedOn());
         const int deaths = Report().deaths;
         std::ignore = PlayUntil([&] { return Report().deaths > deaths; }, 12);
         LetTheMonkeyLoose(15);
         EXPECT_TRUE(CanBePlayedOn());
+        ExpectNothingInEveryFrame();
+    }
+    void NoteWhenEventsAreSent() {
+        World::Get<Platform::Desktop::Journal>().Written.Add(this, [this](const Json& entry) {
+            if (entry["call"].AsText() == "SendEvent")
+                _sentAt[std::string(entry["event"].AsText())].push_back(Time::RealTime());
+        });
+    }
+    /// A second is the shortest period that data may set, so no event comes more than twice in any second. Whatever
+    /// repeated in every frame would also push the first lines out of the size-capped event log.
+    void ExpectNothingInEveryFrame() const {
+        for (const auto& [event, times] : _sentAt)
+            for (auto first = times.begin(); first != times.end(); ++first) {
+                // A little less than a second, since the frames' times add up with rounding errors.
+                const auto end = std::upper_bound(first, times.end(), *first + 0.99);
+                ASSERT_LE(end - first, 2) << event << " at " << *first << " s";
+            }
+        EXPECT_FALSE(_data.Read("events.old.jsonl"));
     }
 
     LiveOpsServer _server;
+    std::map<std::string, std::vector<double>> _sentAt;  // real time
 };
 
 TEST_P(AbsurdDataTest, InTheSaveFiles) {

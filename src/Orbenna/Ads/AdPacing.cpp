@@ -4,6 +4,7 @@
 #include "Engine/Engine.h"
 #include "Orbenna/OrbennaKeys.h"
 #include "Orbenna/OrbennaRemoteConfig.h"
+#include "Orbenna/SdkTimings.h"
 
 namespace OrbennaSpace {
 
@@ -14,6 +15,11 @@ namespace {
 
 const OrbennaAdsConfig& Times() { return OrbennaRemoteConfig::Get().adsConfig; }
 
+/// The country tiers and campaigns change the times after the document has been read, so they are bounded here.
+int Pace(int seconds) { return SdkTimings::BoundedWait(seconds, SdkTimings::LONGEST_PACE); }
+
+int AfterRewarded() { return Pace(Times().after_rewarded); }
+
 }
 
 void AdPacing::Start() { gameStartTime = timeSinceLastInterstitial = timeSinceLastRewarded = Time::GameTime(); }
@@ -21,8 +27,7 @@ void AdPacing::Start() { gameStartTime = timeSinceLastInterstitial = timeSinceLa
 bool AdPacing::CheckingInterstitalTimeIntervals() const {
     const double now = Time::GameTime();
     if (!_skipStartInterstitialAds) return now - gameStartTime >= TimeAfterStart();
-    return now - timeSinceLastInterstitial >= BetweenInterstitials() &&
-           now - timeSinceLastRewarded >= Times().after_rewarded;
+    return now - timeSinceLastInterstitial >= BetweenInterstitials() && now - timeSinceLastRewarded >= AfterRewarded();
 }
 
 bool AdPacing::DontShowAdsByPlacement(std::string_view placement) {
@@ -44,7 +49,7 @@ void AdPacing::CountHouseInterstitial() {
 
 void AdPacing::OnNetworkRewardedClosed() {
     // Only when that cannot bring the first interstitial forward.
-    if (Time::GameTime() + Times().after_rewarded > TimeAfterStart()) EndStartPhaseForGood();
+    if (Time::GameTime() + AfterRewarded() > TimeAfterStart()) EndStartPhaseForGood();
     ResetRewardedTimer();
 }
 
@@ -54,13 +59,13 @@ void AdPacing::ResetRewardedTimer() { timeSinceLastRewarded = Time::GameTime(); 
 
 int AdPacing::TimeAfterStart() {
     const bool isNewInstall = World::Get<Preferences>().GetInt(FIRST_INSTALLATION) == 0;
-    return isNewInstall && Times().after_first_start > 0 ? Times().after_first_start : Times().after_start;
+    return Pace(isNewInstall && Times().after_first_start > 0 ? Times().after_first_start : Times().after_start);
 }
 
 int AdPacing::BetweenInterstitials() const {
     const std::vector<int>& waits = Times().between_interstitial_array;
     const bool isListed = interstitalCounter >= 1 && interstitalCounter <= std::ssize(waits);
-    return isListed ? waits[interstitalCounter - 1] : Times().between_interstitial;
+    return Pace(isListed ? waits[interstitalCounter - 1] : Times().between_interstitial);
 }
 
 void AdPacing::EndStartPhaseForGood() {

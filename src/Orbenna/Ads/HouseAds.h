@@ -20,6 +20,8 @@ public:
     virtual void ShowInterstitialAd(std::string_view placement, Engine::Action closed) = 0;
     virtual bool IsRewardedAdAvailable(std::string_view placement) const = 0;
     virtual void ShowRewardedAd(std::string_view placement, std::function<void(bool isRewarded)> closed) = 0;
+    /// A house interstitial or rewarded ad is on its way to the screen or on it.
+    virtual bool IsFullscreenAdShowing() const { return false; }
 
     virtual void ShowBanner() = 0;
     virtual void HideBanner() = 0;

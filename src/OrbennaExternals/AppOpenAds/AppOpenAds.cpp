@@ -3,7 +3,9 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Engine.h"
 #include "Orbenna/Ads/AdReports.h"
+#include "Orbenna/Ads/HouseAds.h"
 #include "Orbenna/OrbennaManager.h"
+#include "Orbenna/SdkTimings.h"
 #include "OrbennaExternals/ExternalModule.h"
 
 namespace Kestrune::OrbennaExternals::AppOpenAds {
@@ -80,7 +82,7 @@ Routine AppOpenAds::InitRoutine() {
     appOpenAdsEnabled = data->enabled;
     appOpenAdUnits = data->adUnitId;
     appOpenAdsOnPauseEnabled = data->onPauseEnabled;
-    appOpenAdsOnPauseDelay = data->onPauseDelay;
+    appOpenAdsOnPauseDelay = SdkTimings::BoundedWait(data->onPauseDelay, SdkTimings::LONGEST_PACE);
     appOpenAdsAfterInterstitial = data->afterInterstitial;
     if (!appOpenAdsEnabled) co_return MarkShownOrSkipped();
 
@@ -138,15 +140,19 @@ Routine AppOpenAds::FetchAppOpenAdRoutine(float delay) {
 }
 
 bool AppOpenAds::TryShowAppOpenAd(std::string_view placement) {
-    if (!Mediation().IsReady(AdFormat::AppOpen, appOpenAdUnits)) return false;
+    if (IsAnotherAdOnScreen() || !Mediation().IsReady(AdFormat::AppOpen, appOpenAdUnits)) return false;
     appopen_placement = placement;
     OrbennaManager::SendAdEvent("appopen_start", placement, placement, false);
     Mediation().Show(AdFormat::AppOpen, appOpenAdUnits);
     return true;
 }
 
+// A store link in a house ad leaves the application too, and comes back while that ad is still on screen.
+bool AppOpenAds::IsAnotherAdOnScreen() const { return !appOpenAdsCanShow || HouseAds().IsFullscreenAdShowing(); }
+
 void AppOpenAds::OnApplicationPause(bool isPaused) {
-    if (isPaused || !adsSdkInitialized || !appOpenAdsEnabled || !appOpenAdsOnPauseEnabled || !appOpenAdsCanShow) return;
+    if (isPaused || !adsSdkInitialized || !appOpenAdsEnabled || !appOpenAdsOnPauseEnabled || IsAnotherAdOnScreen())
+        return;
     if (Time::GameTime() <= appOpenAdsOnPauseNextTime) return;
     appOpenAdsOnPauseNextTime = Time::GameTime() + appOpenAdsOnPauseDelay;
     TryShowAppOpenAd("app_pause");

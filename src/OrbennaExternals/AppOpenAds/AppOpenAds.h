@@ -25,8 +25,8 @@ struct AppOpenAdsData {
 };
 
 /// Covers the application with one of the network's ads when it starts and when the player returns to it, and keeps
-/// one loaded. The ad at the start is given up when any step towards it takes three seconds, so that it never lands in
-/// the middle of a run.
+/// one loaded. It never covers another full-screen ad, a house ad included. The ad at the start is given up when any
+/// step towards it takes three seconds, so that it never lands in the middle of a run.
 class AppOpenAds final : public Engine::Component {
 public:
     /// A start-up hook.
@@ -34,7 +34,7 @@ public:
     /// The ad at the start has been shown or given up.
     static bool AppOpenAdShownOrSkipped();
 
-    /// False when no ad is loaded.
+    /// False when no ad is loaded, or while another full-screen ad is on screen.
     bool TryShowAppOpenAd(std::string_view placement);
     void FetchAppOpenAd();
     static void SendNetworkSdkInfo();
@@ -48,6 +48,8 @@ private:
     /// Looks once a real second, and gives up the ad at the start when the condition held at none of the looks.
     Engine::Routine GuardColdStart(std::function<bool()> condition, int attempts);
 
+    /// An interstitial or a rewarded ad, of the network's or a house ad, which no app-open ad may cover.
+    bool IsAnotherAdOnScreen() const;
     void OnApplicationPause(bool isPaused);
     void OnLoaded(const Platform::AdInfo& ad);
     void OnLoadFailed(const Platform::AdErrorInfo& error);
@@ -65,7 +67,7 @@ private:
     int appOpenRetryAttempt = 0;  // failed loads in a row
     bool appOpenAdLoaded = false;
     double appOpenAdsOnPauseNextTime = 0;  // game time
-    bool appOpenAdsCanShow = true;         // false while an ad of another format is on screen
+    bool appOpenAdsCanShow = true;         // false while the network's ad of another format is on screen
     bool appOpenAdsEnabled = false;
     bool appOpenAdsOnPauseEnabled = false;
     int appOpenAdsOnPauseDelay = 0;

@@ -4,6 +4,7 @@
 #include "Orbenna/Orbenna.h"
 #include "OrbennaExternals/CrossPromo/CrossPromoEvents.h"
 #include "OrbennaExternals/ExternalModule.h"
+#include "OrbennaExternals/Offers/OfferTimings.h"
 #include "OrbennaExternals/StoreLinks.h"
 #include "Platform/Device.h"
 
@@ -61,6 +62,7 @@ void CrossPromoManager::OnUpdate() {
 Routine CrossPromoManager::InitRoutine() {
     co_await WaitForSdk();
     _data = ReadRemoteRecord<CrossPromoData>(Orbenna::remoteConfig().CrossPromoData).value_or(CrossPromoData());
+    BoundOfferTimings(_data);
     isEnabled = _data.enabled;
     if (!isEnabled) co_return;
 

@@ -30,6 +30,7 @@ class SdkHouseAds final : public Object, public OrbennaSpace::IHouseAds {
     void ShowRewardedAd(std::string_view placement, std::function<void(bool)> closed) override {
         CrossPromoAds::ShowRewardedAd(placement, std::move(closed));
     }
+    bool IsFullscreenAdShowing() const override { return CrossPromoAds::IsFullscreenAdShowing(); }
 
     void ShowBanner() override { CrossPromoAds::ShowBanner(); }
     void HideBanner() override { CrossPromoAds::HideBanner(); }

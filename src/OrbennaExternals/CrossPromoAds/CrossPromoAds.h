@@ -22,6 +22,7 @@ public:
     static bool ShowInterstitialAd(std::string_view placement, Engine::Action callback = {}) {
         return CrossPromoAdsManager::ShowInterstitialAd(placement, std::move(callback));
     }
+    static constexpr auto IsFullscreenAdShowing = &CrossPromoAdsManager::IsFullscreenAdShowing;
     static constexpr auto ShowBanner = &CrossPromoAdsManager::ShowBanner;
     static constexpr auto HideBanner = &CrossPromoAdsManager::HideBanner;
 };

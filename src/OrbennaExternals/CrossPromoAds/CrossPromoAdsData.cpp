@@ -1,5 +1,7 @@
 #include "OrbennaExternals/CrossPromoAds/CrossPromoAdsData.h"
 
+#include "Orbenna/SdkTimings.h"
+
 namespace Kestrune::OrbennaExternals::CrossPromoAds {
 
 using namespace Engine;
@@ -13,6 +15,14 @@ void CrossPromoAdsData::Describe(Fields& field) {
     field("interstitialEnabled", interstitialEnabled);
     field("rewardedEnabled", rewardedEnabled);
     field("testMode", testMode);
+}
+
+void CrossPromoAdsData::BoundTimings() {
+    using namespace OrbennaSpace::SdkTimings;
+    // Without a second between two banners, one would be loaded in every frame.
+    bannerRefreshRate = Bounded(bannerRefreshRate, 1, LONGEST_PACE, CrossPromoAdsData().bannerRefreshRate);
+    // 0 or less puts a playable into every ad.
+    playableInterval = Bounded(playableInterval, 0, MOST_ADS_BETWEEN_PLAYABLES, 0);
 }
 
 void CrossPromoAdsConfig::Describe(Fields& field) {

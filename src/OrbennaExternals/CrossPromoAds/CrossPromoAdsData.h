@@ -20,6 +20,8 @@ struct CrossPromoAdsData {
     bool testMode = false;  // for the SDK, which then shows no other ads
 
     void Describe(Engine::Fields& field);
+    /// Holds the rotation and the playables' rhythm to values that work.
+    void BoundTimings();
 };
 
 /// The player pages and what they need. Files are named within the packaged folder.

@@ -20,6 +20,7 @@ public:
     void ShowInterstitialAd(std::string_view placement, Engine::Action callback);
     /// Leaves the callbacks as they are.
     void ShowAdInternal(std::string_view adType);
+    bool IsShowing() const { return _isShowing; }
 
 private:
     void WebViewPlayer_Started() override;

@@ -51,8 +51,9 @@ void CrossPromoAdsManager::Describe(Fields& field) {
 Routine CrossPromoAdsManager::InitRoutine() {
     co_await WaitForCondition(OrbennaManager::initialized, SDK_WAIT_ATTEMPTS);
     const std::string& remoteText = OrbennaManager::remoteConfig().CrossPromoAdsData;
-    const CrossPromoAdsData record = ReadRemoteRecord<CrossPromoAdsData>(remoteText).value_or(CrossPromoAdsData());
+    CrossPromoAdsData record = ReadRemoteRecord<CrossPromoAdsData>(remoteText).value_or(CrossPromoAdsData());
     if (!record.enabled) co_return;
+    record.BoundTimings();
 
     _crossPromoAdsConfig->remoteData = record;
     co_await DownloadAdditionResources();
@@ -91,6 +92,10 @@ bool CrossPromoAdsManager::ShowInterstitialAd(std::string_view placement, Action
     if (!IsInterstitialAdAvailable(placement)) return false;
     Instance()->ShowInterstitialAdInternal(placement, std::move(callback));
     return true;
+}
+
+bool CrossPromoAdsManager::IsFullscreenAdShowing() {
+    return Initialized() && Instance()->_crossPromoAdsFullscreen->IsShowing();
 }
 
 void CrossPromoAdsManager::ShowBanner() {

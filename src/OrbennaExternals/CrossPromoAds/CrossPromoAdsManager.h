@@ -32,6 +32,8 @@ public:
     static void ShowRewardedAd(std::string_view placement, std::function<void(bool)> callback);
     static bool IsInterstitialAdAvailable(std::string_view placement);
     static bool ShowInterstitialAd(std::string_view placement, Engine::Action callback = {});
+    /// From the call that shows an interstitial or a rewarded ad until its page has closed.
+    static bool IsFullscreenAdShowing();
     static void ShowBanner();
     static void HideBanner();
 

@@ -4,6 +4,7 @@
 #include "Orbenna/Orbenna.h"
 #include "OrbennaExternals/Discord/DiscordEvents.h"
 #include "OrbennaExternals/ExternalModule.h"
+#include "OrbennaExternals/Offers/OfferTimings.h"
 
 namespace Kestrune::OrbennaExternals::Discord {
 
@@ -52,6 +53,7 @@ Routine DiscordManager::InitRoutine() {
     ModuleState& state = State();
     state.data = ReadRemoteRecord<DiscordData>(Orbenna::remoteConfig().DiscordData);
     if (!state.data) co_return;
+    BoundOfferTimings(*state.data);  // the game reads them too
     isEnabled = state.data->enabled;
     state.nextShowTime = state.data->delayAfterStart;
     if (!isEnabled) co_return;

@@ -65,7 +65,7 @@ protected:
     /// Waits for the next interstitial, shows and closes it, and returns the seconds waited.
     int WaitForInterstitial() {
         int seconds = 0;
-        for (; !Orbenna::InterstitialAvailable("int") && seconds < 200; ++seconds) Pass(1);
+        for (; !Orbenna::InterstitialAvailable("int") && seconds < 4000; ++seconds) Pass(1);
         EXPECT_TRUE(ShowInterstitial());
         Close(Interstitial);
         return seconds;
@@ -85,6 +85,10 @@ TEST_F(OrbennaAdsTest, InterstitialsKeepTheirDistances) {
         {R"({"after_first_start": 60})", {30, 35}},  // no longer a new install
         {R"({"after_start": 5, "after_rewarded": 20, "between_interstitial": 3})", {5, 15, 3}},
         {R"({"between_interstitial_array": [60, 45]})", {30, 60, 45, 35, 35}},
+        // Less than nothing is no wait, and a wait never lasts more than an hour.
+        {R"({"after_start": 2147483647, "between_interstitial": -5, "after_rewarded": -2147483648})", {3600, 0, 0}},
+        {R"({"after_start": 0, "between_interstitial_array": [2147483647, -1], "after_rewarded": 2147483647})",
+         {0, 3600, 0, 35}},
     };
     for (const auto& [config, waits] : runs) {
         Start(fmt::format(R"({{"ad_config": {}}})", config));
