@@ -49,7 +49,7 @@ TEST_F(CameraControllerTest, TheLensWidensWithSpeedAndASecondCameraCopiesIt) {
 TEST_F(WorldTest, ADepthCameraDrawsAfterTheCameraItIsNestedInThroughItsLensOfTheSameFrame) {
     SceneObject& main =
         Spawn(R"({"name": "Main", "Camera": {"farClipPlane": 120}, "CameraDriver": {"defaultBlendTime": 0},
-        "children": [{"prefab": "Prefabs/DepthCamera.json"}]})");
+        "children": [{"prefab": "Prefabs/DepthCamera.json", "DepthCameraCopy": {"_cameraToCopy": ".."}}]})");
     const Camera& depth = *main.GetTransform().Find("DepthCamera")->GetComponent<Camera>();
     const Camera& lens = *main.GetComponent<Camera>();
     EXPECT_GT(depth.Depth(), lens.Depth());
