@@ -76,6 +76,8 @@ std::string OrbennaLocalization::GetLocalizedText(std::string_view key, Value va
 
     const LocalizationData& row = entry->second;
     const Column column = ColumnOf(_currentLanguage);
+    // An empty translation counts as a missing one: the document cannot tell a blank cell from an absent one, and a
+    // blank label where English has a text is never what the sheet meant.
     std::string text = column && !(row.*column).empty() ? row.*column : row.en;
 
     int number = 1;

@@ -225,12 +225,13 @@ TEST_F(RemoteConfigTest, OnlyTimeSpentOfflineIsReportedAsSuch) {
 TEST_F(RemoteConfigTest, TextsFollowTheDeviceAndFallBackOnEnglish) {
     const auto document = ParseDocument(R"({"localization": [
         {"code": "hi", "en": "old", "fr": "vieux"},
-        {"code": "hi", "en": "Hi {1},\\n{2} {1}", "hi": "नमस्ते", "zh": "你好", "de": null}]})");
+        {"code": "hi", "en": "Hi {1},\\n{2} {1}", "hi": "नमस्ते", "zh": "你好", "de": null, "it": ""}]})");
     auto& texts = OrbennaLocalization::Get();
     for (const auto& [locale, text] : {std::pair{"hi_IN.UTF-8", "नमस्ते"},
                                        {"zh_TW", "你好"},
                                        {"de", "Hi A,\n{2} A"},
                                        {"fr", "Hi A,\n{2} A"},
+                                       {"it_IT", "Hi A,\n{2} A"},
                                        {"pl_PL", "Hi A,\n{2} A"},
                                        {"tlh", "Hi A,\n{2} A"}}) {
         Configure(fmt::format(R"({{"desktop": {{"locale": "{}"}}}})", locale));

@@ -108,15 +108,23 @@ TEST_F(PlayTest, ThePressIndicatorsGoWithTheTwentiethLaunch) {
 }
 
 TEST_F(WorldTest, AHoldableButtonCountsUpWhileHeldAndDownAfterwards) {
-    auto& button = Spawn<UI::HoldableButton>(
-        R"({"RectTransform": {}, "Canvas": {}, "children": [{"RectTransform": {}, "HoldableButton": {}}]})");
+    auto& button = Spawn<UI::HoldableButton>(R"({"RectTransform": {}, "Canvas": {},
+        "children": [{"prefab": "Prefabs/UI/Steering/HoldableButton.json"}]})");
     Step();
     PressAt(CenterOf(button));
     RunFor(1.5);
+    EXPECT_TRUE(button.IsHeld());
     EXPECT_EQ(button.HoldTime(), 1);
     ReleaseAt({0, 0});
     RunFor(0.25);
     EXPECT_NEAR(button.HoldTime(), 0.75f, 0.02f);
+
+    PressAt(CenterOf(button));
+    RunFor(0.5);
+    button.ResetHeld();
+    RunFor(0.5);
+    EXPECT_FALSE(button.IsHeld());
+    EXPECT_EQ(button.HoldTime(), 0) << "a reset holds until the next press";
 }
 
 }

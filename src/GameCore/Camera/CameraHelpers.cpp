@@ -1,6 +1,6 @@
 #include "GameCore/Camera/CameraHelpers.h"
 
-#include "Engine/Cameras/VirtualCamera.h"
+#include "Engine/Cameras/CameraDriver.h"
 #include "Engine/Engine.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Render/Camera.h"
@@ -60,6 +60,13 @@ float CameraCrane::NeededLift() const {
 void DepthCameraCopy::Describe(Fields& field) {
     field("_ownCamera", _ownCamera);
     field("_cameraToCopy", _cameraToCopy);
+}
+
+void DepthCameraCopy::OnStart() {
+    CopyLens();
+    World::Get<VirtualCameras>().Moved.Add(this, [this] {
+        if (IsActiveAndEnabled()) CopyLens();
+    });
 }
 
 void DepthCameraCopy::CopyLens() {

@@ -36,11 +36,12 @@ class CameraCrane final : public Engine::Component {
     float _liftVelocity = 0;
 };
 
-/// Gives a second camera the lens and the reach of the main one.
+/// Gives a second camera the lens and the reach of the main one, when it starts and every frame once the virtual
+/// cameras have set the main one's lens: copied in `OnLateUpdate`, the lens would be a frame late at every cut and
+/// zoom.
 class DepthCameraCopy final : public Engine::Component {
     void Describe(Engine::Fields& field) override;
-    void OnStart() override { CopyLens(); }
-    void OnLateUpdate() override { CopyLens(); }
+    void OnStart() override;
     void CopyLens();
 
     Engine::Ref<Engine::Camera> _ownCamera;

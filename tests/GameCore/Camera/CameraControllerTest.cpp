@@ -9,6 +9,7 @@ using namespace Engine;
 namespace {
 
 using CameraControllerTest = Testing::TireRig;
+using Testing::WorldTest;
 
 TEST_F(CameraControllerTest, HandsThePriorityOnAndIgnoresTheLiveCamera) {
     auto& other = Spawn<VirtualCamera>(R"({"VirtualCamera": {"priority": 3}, "disabled": ["VirtualCamera"]})");
@@ -43,6 +44,23 @@ TEST_F(CameraControllerTest, TheLensWidensWithSpeedAndASecondCameraCopiesIt) {
     RunFor(1);
     EXPECT_NEAR(_cameras->TireFollowCamera()->FieldOfView() - atRest, 9, 0.3);
     EXPECT_EQ(second.FieldOfView(), 33);
+}
+
+TEST_F(WorldTest, ADepthCameraDrawsAfterTheCameraItIsNestedInThroughItsLensOfTheSameFrame) {
+    SceneObject& main =
+        Spawn(R"({"name": "Main", "Camera": {"farClipPlane": 120}, "CameraDriver": {"defaultBlendTime": 0},
+        "children": [{"prefab": "Prefabs/DepthCamera.json", "DepthCameraCopy": {"_cameraToCopy": ".."}}]})");
+    const Camera& depth = *main.GetTransform().Find("DepthCamera")->GetComponent<Camera>();
+    const Camera& lens = *main.GetComponent<Camera>();
+    EXPECT_GT(depth.Depth(), lens.Depth());
+    auto& wide = Spawn<VirtualCamera>(R"({"VirtualCamera": {"fieldOfView": 68}})");
+    for (const float fieldOfView : {68.0f, 44.0f, 61.0f}) {
+        wide.SetFieldOfView(fieldOfView);
+        Step();
+        EXPECT_EQ(lens.FieldOfView(), fieldOfView);
+        EXPECT_EQ(depth.FieldOfView(), fieldOfView);
+        EXPECT_EQ(depth.FarClipPlane(), 120);
+    }
 }
 
 TEST_F(CameraControllerTest, AvoidanceIsOnOnlyWhileSomethingIsNearAndAMomentLonger) {

@@ -44,4 +44,23 @@ TEST_F(InstancedParticlesTest, ATintLastsUntilTheRingComesRound) {
     EXPECT_EQ(first->StartColor().colorMax, own);
 }
 
+TEST_F(InstancedParticlesTest, APlacedPuffPlaysAtItsOwnPoseAndTintWhenATimelineSignalsIt) {
+    Services().BindInstance<IInstancedParticlesPlayer>(_player);
+    Spawn(
+        R"({"TimelinePlayer": {"playOnStart": true, "signals": [{"time": 0.5, "receiver": "Puff", "message": "Play"}]},
+        "children": [{"prefab": "Prefabs/Effects/PuffHere.json", "name": "Puff", "position": [3, 0, 7],
+                      "rotation": [0, 90, 0], "scale": 2, "InstancedParticleSystem": {"_color": "#FF0000"}}]})");
+    const auto first = _player.GetComponentInChildren<ParticleSystem>();
+    const Color own = first->StartColor().colorMax;
+    RunFor(0.4);
+    EXPECT_THAT(first->LivingParticles(), IsEmpty());
+    RunFor(0.2);
+    EXPECT_THAT(first->LivingParticles(), Not(IsEmpty()));
+    const Transform& puff = first->GetTransform();
+    EXPECT_LT(glm::distance(puff.Position(), Vector3(3, 0, 7)), 1e-4f);
+    EXPECT_LT(Angle(puff.Forward(), RIGHT), 0.01f);
+    EXPECT_EQ(puff.LocalScale(), Vector3(2));
+    EXPECT_EQ(first->StartColor().colorMax, (Color{own.r, 0, 0, 1}));
+}
+
 }

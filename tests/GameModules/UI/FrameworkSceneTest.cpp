@@ -5,12 +5,15 @@
 #include "GameModules/Core/SceneFader/SceneFaderController.h"
 #include "GameModules/Gameplay/GameResourcesService/GameResourcesConfig.h"
 #include "GameModules/Gameplay/GameResourcesService/GameResourcesService.h"
+#include "GameModules/UI/Menu/Decorations.h"
 #include "GameModules/UI/Menu/DynamicLayoutUI.h"
 #include "GameModules/UI/Menu/ResourcePanelUI.h"
 #include "GameModules/UI/Menu/SelectionScreen.h"
+#include "GameModules/UI/RatePopup/RatePopupController.h"
 #include "GameModules/UI/Templates/ResultScreens.h"
 #include "GameModules/UI/Templates/StarsUI.h"
 #include "Platform/Haptics.h"
+#include "Support/Pixels.h"
 #include "Support/Pointer.h"
 #include "Support/WorldTest.h"
 
@@ -179,6 +182,38 @@ TEST_F(FrameworkSceneTest, TabsReportOnlyAChangeOfSelection) {
     EXPECT_THAT(selected, ElementsAre(SelectButtonsID::Shop, SelectButtonsID::Runes));
     EXPECT_EQ(At("Hud/TabBar/Shop/Label").LocalScale(), Vector3(0));
     EXPECT_EQ(At("Hud/TabBar/Runes/Label").LocalScale(), Vector3(1));
+}
+
+TEST_F(FrameworkSceneTest, TheStartPanelShowsItsBannerLogo) {
+    Transform& logo = At("Start/Logo");
+    ASSERT_TRUE(logo.GetComponent<BannerAnimation>());
+    const Rect area = RectTransform::Of(logo).ScreenRect();
+    const auto sample = [&] {
+        const Picture picture = Look();
+        std::vector<Color32> pixels;
+        for (float x = area.min.x; x < area.Max().x; x += 8)
+            for (float y = area.min.y; y < area.Max().y; y += 8) pixels.push_back(picture.At({x, y}));
+        return pixels;
+    };
+    const std::vector<Color32> shown = sample();
+    logo.GetSceneObject().SetActive(false);
+    Step();
+    const std::vector<Color32> hidden = sample();
+    int changed = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) changed += shown[i] != hidden[i] ? 1 : 0;
+    EXPECT_GT(changed, std::ssize(shown) / 2) << "of " << shown.size() << " pixels of the logo";
+}
+
+TEST_F(FrameworkSceneTest, TheRatePromptAsksAfterThreeMinutesAndThenGoes) {
+    using Kestrune::Features::RatePopup::RatePopupController;
+    RatePopupController::Initialize();
+    Step(178, 1);
+    EXPECT_TRUE(FindObject("RatePrompt"));
+    EXPECT_FALSE(FindObject("CustomRatePopupUI"));
+    Step(3, 1);
+    EXPECT_TRUE(FindObject("CustomRatePopupUI"));
+    EXPECT_FALSE(FindObject("RatePrompt"));
+    EXPECT_TRUE(RatePopupController::IsRatePopupShown());
 }
 
 }

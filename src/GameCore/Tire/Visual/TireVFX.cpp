@@ -48,8 +48,11 @@ void TireVFX::OnStart() {
 
 void TireVFX::OnLateUpdate() {
     FollowTire();
+    // The ground is read every frame, so no state of the tire can leave the dust on in the air: a dead tire raises it
+    // while it slides to a stop, and stops when it leaves the ground. A frozen tire is carried (rolled onto the ramp,
+    // taken back to the road) and raises none, or puffs would hang in front of its face in the ramp's preview.
     const TireMovement& movement = *_tire->Movement();
-    const bool raisesDust = movement.GetGroundChecker()->IsGrounded() && _tire->IsAlive() && !_tire->IsFrozen();
+    const bool raisesDust = movement.GetGroundChecker()->IsGrounded() && !_tire->IsFrozen();
     _rocksTrail->SetEmissionEnabled(raisesDust);
     _driftTrail->SetEmissionEnabled(raisesDust && movement.IsDrifting());
 }
