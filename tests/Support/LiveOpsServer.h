@@ -10,12 +10,10 @@ class LiveOpsServer : public HttpServer {
 public:
     LiveOpsServer();
 
-    /// The example's settings for the game, pointed at this server and without a browser.
+    /// The example's settings for the game, with only its server's address changed to this one, and without a browser.
     std::filesystem::path ConfigFile() const { return _folder.Path() / "config.json"; }
 
 private:
-    std::string ReadWithOwnAddress(const std::filesystem::path& file) const;
-
     TemporaryFolder _folder;
 };
 
