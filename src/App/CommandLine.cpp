@@ -27,6 +27,10 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
     CommandLine line;
     line.game.seed = static_cast<std::uint64_t>(line.game.utcAtStart.time_since_epoch().count());
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
+        if (arguments[i] == std::string_view("--help")) {
+            line.asksForUsage = true;
+            return line;
+        }
         const std::string_view value = i + 1 < arguments.size() ? arguments[i + 1] : "";
         if (!line.Take(arguments[i], value))
             throw std::invalid_argument(fmt::format("unknown option '{}'", arguments[i]));

@@ -15,6 +15,8 @@ struct CommandLine {
 
     GameOptions game;
     std::optional<glm::ivec2> size;
+    /// "--help" came before any fault; what follows it is not read.
+    bool asksForUsage = false;
 
     /// Throws `std::invalid_argument` for an unknown option, or a value that is missing or malformed.
     static CommandLine Parse(std::span<const char* const> arguments);

@@ -29,6 +29,10 @@ int main(int count, char** arguments) {
         fmt::print(stderr, "tolvane: {}\nusage: tolvane {}\n", error.what(), CommandLine::USAGE);
         return EXIT_BAD_USAGE;
     }
+    if (line.asksForUsage) {
+        fmt::print("usage: tolvane {}\n", CommandLine::USAGE);
+        return EXIT_SUCCESS;
+    }
     try {
         Play(line);
         return EXIT_SUCCESS;

@@ -10,6 +10,7 @@
 #include "Orbenna/OrbennaConfig.h"
 #include "Orbenna/OrbennaLocalization.h"
 #include "Orbenna/OrbennaManager.h"
+#include "Orbenna/OrbennaServerManager.h"
 #include "Orbenna/SdkText.h"
 
 namespace OrbennaSpace {
@@ -111,10 +112,12 @@ Routine OrbennaRemoteConfig::FetchFromServer() {
         co_return;
     }
 
-    const HttpResponse second = co_await HttpCall({.url = answer->url});
-    const auto document = ReadAnswer("2nd", answer->url, second, ParseDocument);
+    // A real server may give the document's full address; a folder of static files can give only its path.
+    const std::string documentUrl = OrbennaServerManager::AddressOnServer(answer->url);
+    const HttpResponse second = co_await HttpCall({.url = documentUrl});
+    const auto document = ReadAnswer("2nd", documentUrl, second, ParseDocument);
     if (!document) {
-        Log::Error("Problem with getting 2nd remote config from URL: {}", answer->url);
+        Log::Error("Problem with getting 2nd remote config from URL: {}", documentUrl);
         co_return;
     }
     ApplyFromServer(*document, *answer);

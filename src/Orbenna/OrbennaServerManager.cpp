@@ -1,5 +1,7 @@
 #include "Orbenna/OrbennaServerManager.h"
 
+#include <cctype>
+
 #include "Engine/Engine.h"
 #include "Engine/Net/Http.h"
 #include "Orbenna/OrbennaConfig.h"
@@ -16,6 +18,20 @@ struct OrbennaServerTime {
     void Describe(Fields& field) { field("ts_int", ts_int); }
 };
 
+}
+
+std::string OrbennaServerManager::AddressOnServer(std::string_view address) {
+    if (address.empty()) return "";  // no address, rather than the server's front page
+    const auto isSchemeLetter = [](unsigned char letter) {
+        return std::isalnum(letter) || letter == '+' || letter == '-' || letter == '.';
+    };
+    const std::size_t colon = address.find(':');
+    const std::string_view scheme = address.substr(0, colon);
+    if (colon != address.npos && !scheme.empty() && std::isalpha(static_cast<unsigned char>(scheme.front())) &&
+        std::ranges::all_of(scheme, isSchemeLetter))
+        return std::string(address);
+    while (address.starts_with('/')) address.remove_prefix(1);
+    return OrbennaConfig::serverUrl() + "/" + std::string(address);
 }
 
 int OrbennaServerManager::GetServerTime() { return TimeIn(Http::SendAndWait(TimeRequest())); }

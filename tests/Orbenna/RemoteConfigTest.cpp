@@ -94,6 +94,7 @@ TEST_F(RemoteConfigTest, ABadAnswerChangesNothingAndStartUpFinishes) {
         {VERSION_PATH, {.body = ""}, "1st"},
         {VERSION_PATH, {.body = "<html>\xff"}, "1st"},
         {VERSION_PATH, VersionAnswer(file), "2nd"},
+        {VERSION_PATH, VersionAnswer(""), "2nd"},
         {"/document", {.body = DOCUMENT, .status = 500}, "2nd"},
         {"/document", {.body = DOCUMENT, .fault = HttpServer::Fault::Truncate}, "2nd"},
         {"/document", {.body = "null"}, "2nd"},
@@ -113,6 +114,30 @@ TEST_F(RemoteConfigTest, ABadAnswerChangesNothingAndStartUpFinishes) {
         EXPECT_EQ(Orbenna::remoteConfig().InvisibleIncomePerLevel, 5);
         EXPECT_EQ(_data.Read(StoredDocumentName()), stored);
     }
+}
+
+TEST_F(RemoteConfigTest, TheDocumentsAddressMayBeAPathOnTheServer) {
+    const auto restartWithoutCopy = [this] {
+        Restart();
+        Connect();
+        std::filesystem::remove(_data.Path() / StoredDocumentName());
+    };
+    for (const std::string& address : {_server.Url("/document"), std::string("/document"), std::string("document")}) {
+        SCOPED_TRACE(address);
+        restartWithoutCopy();
+        _server.Serve(VERSION_PATH, VersionAnswer(address));
+        StartSdk();
+        EXPECT_EQ(Orbenna::remoteConfig().InvisibleIncomePerLevel, 33);
+        EXPECT_EQ(_server.Requests().back().target, "/document");
+    }
+
+    restartWithoutCopy();
+    Configure(fmt::format(R"({{"sdk": {{"serverUrl": "{}"}}}})", _server.Url("/live")));
+    _server.Serve(std::string("/live") + VERSION_PATH, VersionAnswer("/document"));
+    _server.Serve("/live/document", {.body = DOCUMENT});
+    _server.Serve("/document", {.status = 404});
+    StartSdk();
+    EXPECT_EQ(Orbenna::remoteConfig().InvisibleIncomePerLevel, 33);
 }
 
 TEST_F(RemoteConfigTest, AServerThatHangsHoldsUpNeitherFramesNorQuitting) {
@@ -249,9 +274,7 @@ TEST_F(RemoteConfigTest, TheLiveOperationsExampleFitsTheShippedSettings) {
     _options.configFile = example / "config.json";
     Restart();
     const std::string path = "/configs/version/" + OrbennaConfig::gameId() + "/" + "1.0.0";
-    std::string answer = Files::Read(example.string() + "/www" + path).value();
-    answer.replace(answer.find(OrbennaConfig::serverUrl()), OrbennaConfig::serverUrl().size(), _server.Url());
-    _server.Serve(path, {.body = answer});
+    _server.Serve(path, {.body = Files::Read(example.string() + "/www" + path).value()});
     _server.Serve("/document.json", {.body = Files::Read(example / "www/document.json").value()});
     Configure(fmt::format(R"({{"sdk": {{"serverUrl": "{}"}}}})", _server.Url()));
 

@@ -27,6 +27,7 @@ struct HttpServer::State {
     void Respond(const httplib::Request& request, httplib::Response& response) {
         const Answer answer = Take(request);
         if (answer.fault == Fault::Hang) stopped.wait();
+        if (answer.delaySeconds > 0) stopped.wait_for(std::chrono::duration<float>(answer.delaySeconds));
         response.status = answer.status;
         if (!answer.location.empty()) response.set_header("Location", answer.location);
         if (answer.fault != Fault::Truncate) return response.set_content(answer.body, "text/plain");

@@ -16,6 +16,7 @@ public:
         int status = 200;
         std::string location{};
         Fault fault = Fault::None;
+        float delaySeconds = 0;  // before the answer, as from a server far away
     };
     struct Request {
         std::string method;

@@ -8,14 +8,13 @@ namespace Testing {
 /// Serves the files of examples/live-ops as they are, but on a free port.
 class LiveOpsServer : public HttpServer {
 public:
-    LiveOpsServer();
+    /// Its first answer, the one that leads to the document, comes `firstAnswerDelay` seconds late.
+    explicit LiveOpsServer(float firstAnswerDelay = 0);
 
-    /// The example's settings for the game, pointed at this server and without a browser.
+    /// The example's settings for the game, with only its server's address changed to this one, and without a browser.
     std::filesystem::path ConfigFile() const { return _folder.Path() / "config.json"; }
 
 private:
-    std::string ReadWithOwnAddress(const std::filesystem::path& file) const;
-
     TemporaryFolder _folder;
 };
 

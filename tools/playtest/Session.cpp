@@ -6,6 +6,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Engine.h"
+#include "Engine/Net/Http.h"
 #include "Engine/Scene/Scenes.h"
 #include "GameCore/Creatures/Creature.h"
 #include "GameCore/Level/Obstacles/ObstaclesDetector.h"
@@ -19,6 +20,10 @@ namespace Tolvane2::Playtest {
 using namespace Engine;
 
 namespace {
+
+/// Wall-clock seconds that a request may take and still seem instant to the game: as long as the boot waits for the
+/// SDK, which a real program would give it in real time.
+constexpr float NETWORK_PATIENCE = 10;
 
 double ThreadMilliseconds() {
     timespec time{};
@@ -90,6 +95,8 @@ void Session::HandOverTo(PlayerKind player) {
 }
 
 void Session::PlayFrame() {
+    // Frames take far less than their virtual time, so a real server would otherwise seem slow to the game.
+    Http::WaitForCallsInFlight(NETWORK_PATIENCE);
     _player->Play(_view, _report.gameSeconds);
     RunMeasuredFrame();
     _report.gameSeconds = static_cast<double>(++_report.frames) / _options.fps;

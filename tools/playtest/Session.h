@@ -9,7 +9,8 @@
 namespace Tolvane2::Playtest {
 
 /// The host of a headless game: it starts it, runs its frames on a virtual clock with a player at the pointer, and
-/// keeps the report. The game must outlive it.
+/// keeps the report. An answer from the network comes in the frame after its request, if it comes within 10 s on the
+/// wall clock. The game must outlive it.
 class Session final : public Engine::Object {
 public:
     /// How often this thread has called `operator new` so far.

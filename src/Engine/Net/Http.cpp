@@ -1,8 +1,11 @@
 #include "Engine/Net/Http.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "Engine/Math/Math.h"
@@ -16,6 +19,18 @@ constexpr std::size_t MAX_BODY_SIZE = 16 << 20;
 constexpr int MAX_REDIRECTS = 8;
 constexpr int POLL_MILLISECONDS = 1000;
 constexpr const char* NOT_A_WEB_ADDRESS = "Not an http or https address";
+
+/// The `HttpCall`s whose worker has not finished, by the time at which each began.
+struct CallsInFlight {
+    std::mutex mutex;
+    std::condition_variable ended;
+    std::multiset<Clock::time_point> starts;
+};
+
+CallsInFlight& InFlight() {
+    static CallsInFlight calls;
+    return calls;
+}
 
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
@@ -104,14 +119,26 @@ struct HttpCall::Transfer {
 };
 
 HttpCall::HttpCall(HttpRequest request) : _transfer(std::make_unique<Transfer>()) {
-    auto run = [transfer = _transfer.get(), request](const std::stop_token& stop) {
+    if (!Http::IsWebAddress(request.url)) {
+        _transfer->response = Send(request, {});
+        _transfer->isDone = true;
+        return;
+    }
+    CallsInFlight& calls = InFlight();
+    const Clock::time_point start = Clock::now();
+    {
+        const std::lock_guard lock(calls.mutex);
+        calls.starts.insert(start);
+    }
+    _transfer->worker = std::jthread([transfer = _transfer.get(), request, start, &calls](const std::stop_token& stop) {
         transfer->response = Send(request, stop);
         transfer->isDone = true;
-    };
-    if (Http::IsWebAddress(request.url))
-        _transfer->worker = std::jthread(std::move(run));
-    else
-        run({});
+        {
+            const std::lock_guard lock(calls.mutex);
+            calls.starts.erase(calls.starts.find(start));
+        }
+        calls.ended.notify_all();
+    });
 }
 
 HttpCall::~HttpCall() = default;
@@ -121,6 +148,15 @@ bool HttpCall::IsOver() { return _transfer->isDone; }
 HttpResponse HttpCall::await_resume() { return std::move(_transfer->response); }
 
 HttpResponse Http::SendAndWait(const HttpRequest& request) { return Send(request, {}); }
+
+void Http::WaitForCallsInFlight(float patience) {
+    CallsInFlight& calls = InFlight();
+    const auto limit = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(patience));
+    std::unique_lock lock(calls.mutex);
+    // The latest call is the last to run out of patience.
+    while (!calls.starts.empty() && Clock::now() < *calls.starts.rbegin() + limit)
+        calls.ended.wait_until(lock, *calls.starts.rbegin() + limit);
+}
 
 bool Http::IsWebAddress(std::string_view url) {
     const auto hasScheme = [url](std::string_view scheme) {

@@ -53,6 +53,11 @@ namespace Http {
 /// Holds up the frame until the request is done.
 HttpResponse SendAndWait(const HttpRequest& request);
 
+/// Holds up the caller until no `HttpCall` that began less than `patience` seconds ago on the wall clock is still in
+/// flight. For a host on a virtual clock: called before each frame, it makes every answer arrive in the next frame,
+/// as on a quick network, while a call that takes longer than `patience` holds the host up only that long.
+void WaitForCallsInFlight(float patience);
+
 /// An http or https address without blanks or control characters.
 bool IsWebAddress(std::string_view url);
 /// `text` as one path segment or query value.

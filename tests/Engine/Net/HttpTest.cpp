@@ -58,4 +58,21 @@ TEST_F(HttpTest, EndingTheRoutineCancelsARequestThatHangs) {
     EXPECT_FALSE(_response);
 }
 
+TEST_F(HttpTest, AHostWaitsForTheAnswersInFlightButNotPastItsPatience) {
+    _server.Serve("/slow", {.body = "late", .delaySeconds = 0.2f});
+    _server.Serve("/hang", {.fault = HttpServer::Fault::Hang});
+    StartRoutine(*this, Fetch({.url = _server.Url("/slow")}));
+    Http::WaitForCallsInFlight(10);
+    Step();
+    ASSERT_TRUE(_response);
+    EXPECT_EQ(_response->body, "late");
+
+    _response.reset();
+    const RoutineHandle routine = StartRoutine(*this, Fetch({.url = _server.Url("/hang")}));
+    Http::WaitForCallsInFlight(0.05f);
+    Step();
+    EXPECT_FALSE(_response);
+    routine.Stop();
+}
+
 }
