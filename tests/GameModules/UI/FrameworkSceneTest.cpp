@@ -133,6 +133,25 @@ TEST_F(FrameworkSceneTest, AScreenAskedForByClassIsTheEarliestRegisteredOfIt) {
     EXPECT_FALSE(screens->GetScreen<NewUI::WinUI>()) << "replaced";
 }
 
+TEST_F(FrameworkSceneTest, AScreenSwitchedOnOrOffByOthersAnswersTheNextRequest) {
+    using NewUI::ScreenID;
+    const auto screens = Services().Resolve<NewUI::ScreensService>();
+    screens->ShowScreen(ScreenID::LoseUI);
+    RunFor(0.35);
+    ASSERT_TRUE(IsUp("Lose"));
+    At("Lose").GetSceneObject().SetActive(false);
+    Step();
+    screens->ShowScreen(ScreenID::LoseUI);
+    RunFor(0.35);
+    EXPECT_TRUE(IsUp("Lose")) << "switched off, it counts as hidden";
+
+    At("Win").GetSceneObject().SetActive(true);
+    Step();
+    screens->HideScreen(ScreenID::WinUI);
+    RunFor(0.35);
+    EXPECT_FALSE(IsUp("Win")) << "switched on, it counts as shown";
+}
+
 TEST_F(FrameworkSceneTest, TheRewardListIsEmptyEachTimeItOpens) {
     const auto config = Assets::LoadByName<GameResourcesConfig>(AssetPath::GAME_RESOURCES_CONFIG);
     At("Rewards").GetComponent<BaseUI>()->Initialize();

@@ -47,6 +47,9 @@ protected:
 
 private:
     void OnStart() override;
+    // Whoever switches the object, its state follows, so that the next request is not taken for a repeat.
+    void OnEnable() override { _state = Kestrune::UI::UIState::Shown; }
+    void OnDisable() override { _state = Kestrune::UI::UIState::Hidden; }
     void SetActive(bool isActive);
     void Play(Engine::Tween animation, Engine::Action onComplete);
 
