@@ -1,4 +1,3 @@
-#include <fstream>
 #include <thread>
 
 #include "Support/Pixels.h"
@@ -6,17 +5,6 @@
 
 namespace Testing {
 namespace {
-
-/// The software renderer's threads in this process, which it names after itself.
-int RendererThreads() {
-    int count = 0;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::string name;
-        std::getline(std::ifstream(task.path() / "comm"), name);
-        count += name.starts_with("llvmpipe-");
-    }
-    return count;
-}
 
 class OffscreenTest : public WorldTest {};
 
