@@ -8,7 +8,9 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:swrast_dri\n"
            "leak:libdbus-1\n"
            "leak:libfontconfig\n"
-           "leak:libglib-2.0\n";
+           "leak:libglib-2.0\n"
+           // The video decoders bring in a transport library that keeps an error object for each thread.
+           "leak:libsrt\n";
 }
 
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

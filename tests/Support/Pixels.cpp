@@ -1,5 +1,7 @@
 #include "Support/Pixels.h"
 
+#include <fstream>
+
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Graphics.h"
 #include "Platform/Desktop/Offscreen.h"
@@ -46,6 +48,16 @@ Picture Look() {
         graphics.SetDrawsEveryFrame(false);
     }
     return {graphics.Capture()};
+}
+
+int RendererThreads() {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        count += name.starts_with("llvmpipe-");  // as the renderer names them
+    }
+    return count;
 }
 
 void Screenshot(const std::filesystem::path& file) { Look().bitmap.SavePng(file); }

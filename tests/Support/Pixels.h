@@ -30,6 +30,10 @@ Picture Look();
 /// `Look`, saved as a PNG.
 void Screenshot(const std::filesystem::path& file);
 
+/// The software renderer's drawing threads in this process: none before it first draws, or when it draws on the
+/// thread that asks.
+int RendererThreads();
+
 /// Red, green and blue each differ by at most `tolerance`, out of 255.
 testing::Matcher<Engine::Color32> IsColor(Engine::Color color, int tolerance = 8);
 

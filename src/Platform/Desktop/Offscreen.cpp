@@ -3,7 +3,9 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include "Engine/Core/Screen.h"
 #include "Engine/Render/Graphics.h"
+#include "Platform/Desktop/SoftwareRenderer.h"
 
 namespace Platform::Desktop {
 
@@ -12,6 +14,8 @@ using namespace Engine;
 void DrawOffscreen() {
     // The context is the thread's, and serves one world after another.
     if (eglGetCurrentContext() == EGL_NO_CONTEXT) {
+        const Screen& screen = World::Get<Screen>();
+        SizeSoftwareRenderer(screen.Width() * screen.Height());
         const EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
         const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
         const EGLContext context = eglInitialize(display, nullptr, nullptr)

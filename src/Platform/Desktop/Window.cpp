@@ -10,6 +10,7 @@
 #include "Engine/Render/Bitmap.h"
 #include "Engine/Render/Graphics.h"
 #include "Platform/Desktop/DesktopUrlOpener.h"
+#include "Platform/Desktop/SoftwareRenderer.h"
 #include "Platform/Desktop/StandIn.h"
 #include "Platform/Desktop/WebView/WebViewHost.h"
 
@@ -52,21 +53,14 @@ void SetIcon(SDL_Window* window, const Bitmap& picture) {
     SDL_FreeSurface(surface);
 }
 
-/// A software renderer wakes each of its threads for every picture, and at 60 pictures a second every thread it wakes
-/// costs about a millisecond of processor time per picture, busy or not. So it gets one thread for each 131,072 pixels
-/// of the largest window the displays can hold: 4 for 540 x 960, 16 for a full HD screen. At 540 x 960, 4 threads
-/// still draw 89 pictures a second. A count set in the environment holds.
-void SizeSoftwareRenderer() {
-    constexpr int PIXELS_PER_THREAD = 1 << 17;
+/// The pixels of the largest window that the displays can hold; 0 when they tell nothing.
+int LargestDisplayPixels() {
     int pixels = 0;
     for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
         SDL_Rect bounds{};
         if (SDL_GetDisplayBounds(display, &bounds) == 0) pixels = std::max(pixels, bounds.w * bounds.h);
     }
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    if (pixels <= 0 || cores <= 0) return;
-    const int threads = std::clamp((pixels + PIXELS_PER_THREAD - 1) / PIXELS_PER_THREAD, std::min(2, cores), cores);
-    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+    return pixels;
 }
 
 int TouchIdOf(const SDL_TouchFingerEvent& finger) {
@@ -94,7 +88,7 @@ Window::Window(const std::string& title, std::optional<glm::ivec2> size)
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SizeSoftwareRenderer();
+    SizeSoftwareRenderer(LargestDisplayPixels());
 
     const glm::ivec2 wanted = size.value_or(DefaultSize());
     _window.reset(
