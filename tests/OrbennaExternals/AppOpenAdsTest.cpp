@@ -139,6 +139,31 @@ TEST_F(AppOpenAdsTest, NeverCoversAHouseAdThatThePlayerLeftForItsStore) {
     EXPECT_THAT(Contexts("appopen_start"), ElementsAre("app_start", "app_pause"));
 }
 
+TEST_F(AppOpenAdsTest, NeverCoversAHouseAdAtTheStartOrAfterAnInterstitial) {
+    const auto page = [] { return dynamic_cast<ScriptedWebViewFactory&>(World::Get<IWebViewFactory>()).Newest(); };
+    CrossPromoAds::Initialize();
+    RunFor(5.5);  // without the SDK, the house ads start by themselves
+    CrossPromoAds::ShowRewardedAd("test", [](bool) {});
+    Step(5);
+    Prepare(R"({"afterInterstitial": true})");
+    StartSdk();
+    RunFor(5);
+    EXPECT_THAT(Contexts("appopen_loaded"), SizeIs(1));
+    EXPECT_FALSE(AdNetwork().View(AppOpen)) << "at the start";
+    page()->SendMessage("form?msg=exit");
+    Step(5);
+
+    ASSERT_TRUE(Orbenna::ShowInterstitial("test"));
+    Step(3);
+    ASSERT_TRUE(CrossPromoAds::ShowInterstitialAd("test"));
+    Close(Interstitial);
+    EXPECT_FALSE(AdNetwork().View(AppOpen)) << "after the interstitial";
+    page()->SendMessage("form?msg=exit");
+    Step(5);
+    EXPECT_THAT(Contexts("appopen_start"), IsEmpty());
+    EXPECT_TRUE(LeaveAndReturn());
+}
+
 TEST_F(AppOpenAdsTest, AReturnDelayOfAnySizeEndsWithinAnHour) {
     Start(R"({"onPauseDelay": 2147483647})");
     Close(AppOpen);
