@@ -351,4 +351,31 @@ TEST_F(CommunityOfferTest, TheDecorationsMoveWhileTheGameStandsStillAndStopWithT
     EXPECT_EQ(object.GetTransform().LocalToWorld(), pose);
 }
 
+TEST_F(CommunityOfferTest, TheDecorationsTakeASecondToAnHourForACycleAndStartWithinHalfAMinute) {
+    struct Case {
+        const char* turn;  // seconds
+        const char* swell;
+        const char* firstSwellAfter;
+        double quarterOfACycleAfter;  // when each has turned by 90 degrees or swollen halfway
+    };
+    // A cycle takes a second at least and an hour at most, and the first swell waits half a minute at most.
+    const Case cases[] = {
+        {"0", "0", "0", 0.25},           // no time
+        {"[-1, -2]", "-1", "-1", 0.25},  // less than none
+        {"1e-38", "1e-38", "0", 0.25},   // next to none
+        {"3e38", "3e38", "0", 900},      // far more than an hour
+        {"124", "4", "3e38", 31},        // a first swell after far more than half a minute
+    };
+    for (const auto& [turn, swell, firstSwellAfter, quarterOfACycleAfter] : cases) {
+        SCOPED_TRACE(turn);
+        SceneObject& object = Spawn(fmt::format(R"({{"Rotator": {{"axis": [0, 0, 1], "time": {}}},
+            "UpDownScaler": {{"scaleAmplitude": 1, "scaleTime": {}, "randomStartTime": {}}}}})",
+                                                turn, swell, firstSwellAfter));
+        Step(RoundToInt(quarterOfACycleAfter * 20), 0.05);
+        EXPECT_NEAR(object.GetTransform().LocalEulerAngles().z, 90, 5);
+        EXPECT_NEAR(object.GetTransform().LocalScale().x, 1.5f, 0.1f);
+        Destroy(object);
+    }
+}
+
 }

@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 
 #include "Engine/UI/Button.h"
+#include "GameCore/Core/AnalyticsAndAdvertisement/LevelAds.h"
+#include "GameCore/Core/AnalyticsAndAdvertisement/OfferLoaders.h"
 #include "GameCore/Tire/Properties/TireProperties.h"
 #include "GameCore/Tire/Tire.h"
 #include "Orbenna/SdkText.h"
@@ -16,6 +18,8 @@ namespace {
 
 using namespace Engine;
 using namespace Tolvane2::Playtest;
+using Tolvane2::Core::RateUsPopUpLoader;
+using Tolvane2::Core::AnalyticsAndAdvertisement::LevelAds;
 
 /// The game under a careless hand, on a failing disk and with data that nobody should have written.
 class EnduranceTest : public PlayTest {
@@ -217,6 +221,21 @@ protected:
         EXPECT_FALSE(_data.Read("events.old.jsonl"));
     }
 
+    /// The game's own waits of the remote texts as they are in force: none comes in every frame or lasts for ever.
+    static void ExpectTheGamesWaitsBounded() {
+        const Json levelAds = Json::Parse(ToJson(*FindComponent<LevelAds>()));
+        const Json rateUs = Json::Parse(ToJson(*FindComponent<RateUsPopUpLoader>()));
+        const std::tuple<const Json&, const char*, double, double> waits[] = {
+            {levelAds, "_delayBeforePlayLevelLoadedAd", 0, 3600},
+            {levelAds, "_delayBeforeShowBanner", 1, 3600},  // also the pace of its tries
+            {rateUs, "_delayBeforeShowInSeconds", 0, 30},
+        };
+        for (const auto& [record, field, lowest, highest] : waits) {
+            const double seconds = record[field].AsNumber();
+            EXPECT_TRUE(seconds >= lowest && seconds <= highest) << field << " is " << seconds;
+        }
+    }
+
     LiveOpsServer _server;
     std::map<std::string, std::vector<double>> _sentAt;  // real time
 };
@@ -233,6 +252,7 @@ TEST_P(AbsurdDataTest, InTheRemoteDocument) {
     ServeRemoteDocument();
     BootOnline();
     ASSERT_EQ(std::to_string(Tire().IncomeProperty()->IncomeData()->BasePrice()), GetParam().whole);
+    ExpectTheGamesWaitsBounded();
     PlayAWhile();
 }
 

@@ -73,6 +73,18 @@ TEST_F(PublishingTest, TheRatePromptComesOnceAndHoldsInterstitialsBackUntilThen)
     }
 }
 
+TEST_F(PublishingTest, AHugeDelayBeforeTheRatePromptEndsWithinHalfAMinute) {
+    SaveLaunches(5);
+    StoreRemoteText("RateUsData", R"({"_delayBeforeShowInSeconds": 3e38})");
+    Boot();
+    RunFor(28.8);  // the start has taken a second
+    EXPECT_FALSE(ShowsRateDialog());
+    EXPECT_FALSE(Ads().InterstitialsEnabled());
+    RunFor(0.4);
+    EXPECT_TRUE(ShowsRateDialog());
+    EXPECT_TRUE(Ads().InterstitialsEnabled());
+}
+
 TEST_F(PublishingTest, NeitherPromptInterruptsALaunchAndTheOfferComesBackAtTheCheckpoint) {
     SaveLaunches(5);
     StoreRemoteText("DiscordData", R"({"enabled": true, "showAfterLevel": 5, "delayBeforeShow": 4})");
@@ -251,6 +263,26 @@ TEST_F(SdkTest, TheStarterReportsOnceWhetherTheSdkCameUpInTime) {
         EXPECT_EQ(reports.empty(), expected == Failed);
         RunFor(1);
         EXPECT_THAT(reports, ElementsAre(expected));
+    }
+}
+
+TEST_F(SdkTest, TheStarterGivesUpAtOnceOnALimitBelowNothingAndWithinHalfAMinuteOnAHugeOne) {
+    for (const auto& [limit, seconds] : {std::pair{"-1", 0.0}, {"3e38", 30.0}}) {
+        SCOPED_TRACE(limit);
+        Restart();
+        OrbennaSpace::OrbennaManager::State().initStarted = true;  // the SDK never comes up
+        std::vector<Tolvane2::Core::InitializationStatus> reports;
+        double reportedAfter = -1;
+        const double startedAt = Time::GameTime();
+        auto& starter = Spawn<Tolvane2::Core::OrbennaStarter>(
+            fmt::format(R"({{"OrbennaStarter": {{"_waitToFailTime": {}}}}})", limit));
+        starter.Initialize([&](auto status) {
+            reports.push_back(status);
+            reportedAfter = Time::GameTime() - startedAt;
+        });
+        RunFor(31);
+        EXPECT_THAT(reports, ElementsAre(Tolvane2::Core::InitializationStatus::Failed));
+        EXPECT_NEAR(reportedAfter, seconds, 0.1);
     }
 }
 

@@ -1,16 +1,28 @@
 #include "OrbennaExternals/Offers/Decorations.h"
 
 #include "Engine/Engine.h"
+#include "Orbenna/SdkTimings.h"
 
 namespace Kestrune::OrbennaExternals {
 
 using namespace Engine;
+using namespace OrbennaSpace::SdkTimings;
+
+namespace {
+
+/// A cycle of a second to an hour. A shorter one would turn or swell in every frame, and one of no time at all would
+/// jump between its ends; so below a second it is a second.
+float Cycle(float seconds) { return Bounded(seconds, 1.0f, static_cast<float>(LONGEST_PACE), 1.0f); }
+
+}
 
 void Rotator::Describe(Fields& field) {
     field("axis", axis);
     field("time", time);
     field("curva", curva);
 }
+
+void Rotator::OnCreate() { time = {Cycle(time.x), Cycle(time.y)}; }
 
 void Rotator::OnEnable() { Turn(); }
 
@@ -31,6 +43,9 @@ void UpDownScaler::Describe(Fields& field) {
 }
 
 void UpDownScaler::OnCreate() {
+    randomStartTime = {BoundedWait(randomStartTime.x, LONGEST_ON_SCREEN),
+                       BoundedWait(randomStartTime.y, LONGEST_ON_SCREEN)};
+    scaleTime = Cycle(scaleTime);
     startScale = GetTransform().LocalScale();
     finishScale = startScale + scaleAmplitude;
 }

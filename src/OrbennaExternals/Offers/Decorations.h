@@ -3,12 +3,14 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Tween/Tween.h"
 
-/// The looping ornaments of the offer windows. They move in real time, since the game stands still behind them.
+/// The looping ornaments of the offer windows. They move in real time, since the game stands still behind them. A cycle
+/// takes a second to an hour, and the first wait at most half a minute, whatever the asset says.
 namespace Kestrune::OrbennaExternals {
 
 /// Turns its object for as long as it is enabled.
 class Rotator final : public Engine::Component {
     void Describe(Engine::Fields& field) override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override { _turn.Kill(); }
     void Turn();

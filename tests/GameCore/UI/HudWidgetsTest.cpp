@@ -3,6 +3,8 @@
 #include "Engine/UI/Ui.h"
 #include "GameCore/Audio/GlobalAudioPlayer.h"
 #include "GameCore/Core/AnalyticsAndAdvertisement/IGameAds.h"
+#include "GameCore/Core/AnalyticsAndAdvertisement/VesmoroAds.h"
+#include "GameCore/UI/Indicators/InterstitialTimerDisplay.h"
 #include "GameCore/UI/SettingsUI/SettingsScreen.h"
 #include "GameCore/UI/Utility/ReloadButtons.h"
 #include "GameCore/UI/Utility/SimpleMessageDisplay.h"
@@ -26,6 +28,7 @@ using Kestrune::Modules::Levels::ILevelsService;
 using Tolvane2::Audio::GlobalAudioPlayer;
 using Tolvane2::Audio::IGlobalAudioPlayer;
 using Tolvane2::Core::AnalyticsAndAdvertisement::IGameAds;
+using Tolvane2::Core::AnalyticsAndAdvertisement::VesmoroAds;
 
 struct CountingLevels final : Object, ILevelsService {
     void LoadMainLevel() override { ++loads; }
@@ -187,6 +190,31 @@ TEST_F(HudWidgetsTest, TheCountdownRoundsUpAndGivesWayToTheAd) {
     AdNetwork().View(Platform::AdFormat::Interstitial)->Close();
     RunFor(0.5);
     EXPECT_FALSE(ring->IsActiveAndEnabled());
+}
+
+TEST_F(HudWidgetsTest, AnAuthoredCountdownOfAnyLengthEndsWithinHalfAMinute) {
+    Configure(R"({"desktop": {"testAds": {"adUnits": ["unit"]}}})");
+    StoreDocument(R"({"ad_internals": {"interstitial_id": "unit"}})");
+    StartSdk();
+    IGameAds& ads = Spawn<VesmoroAds>(R"({"VesmoroAds": {"_delayBeforeShowInterstitial": 3e38}})");
+    ads.Initialize();
+    bool hasStarted = false;
+    ads.InterstitialStarted.Add(this, [&] { hasStarted = true; });
+    auto& display = *Place("UI/Hud/InterstitialTimer").GetComponentInChildren<InterstitialTimerDisplay>();
+    Step();
+    ads.SetInterstitialTimerDisplay(display);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            ads.ShowInterstitialWithTimer("int_test");
+            return FindObject("Ring") != nullptr;
+        },
+        200));
+
+    RunFor(29.5);
+    EXPECT_EQ(TextOf("InterstitialTimer"), "AD IN 1");
+    EXPECT_FALSE(hasStarted);
+    RunFor(0.6);
+    EXPECT_TRUE(hasStarted);
 }
 
 TEST_F(HudWidgetsTest, BothButtonsReloadButOnlyOneWipesTheSaves) {

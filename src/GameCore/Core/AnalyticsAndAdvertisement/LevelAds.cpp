@@ -4,6 +4,7 @@
 #include "GameCore/Core/AnalyticsAndAdvertisement/IGameAds.h"
 #include "GameCore/Core/AnalyticsAndAdvertisement/IGameRemote.h"
 #include "GameCore/Level/TireLauncher.h"
+#include "Orbenna/SdkTimings.h"
 
 namespace Tolvane2::Core::AnalyticsAndAdvertisement {
 
@@ -25,9 +26,18 @@ void LevelAds::Construct(Ref<IGameRemote> gameRemote, Ref<IGameAds> gameAds, Ref
 
 void LevelAds::OnStart() {
     if (_gameRemote->Loaded()) _gameRemote->OverrideObjectWithRemoteData(_gameRemote->AdsData(), *this);
+    BoundTimings();
     _tireLauncher->EndScreenClosed.Add(this, [this] { TryShowInterstitial(INTERSTITIAL_CHUNK_COMPLETED); });
     StartRoutine(ShowLevelLoadedAd());
     if (_showBanner) StartRoutine(ShowBannerWhenAllowed());
+}
+
+void LevelAds::BoundTimings() {
+    using namespace OrbennaSpace::SdkTimings;
+    constexpr auto LONGEST = static_cast<float>(LONGEST_PACE);
+    _delayBeforePlayLevelLoadedAd = BoundedWait(_delayBeforePlayLevelLoadedAd, LONGEST);
+    // The banner's wait is also the pace of its tries, which must not come in every frame: a second at least.
+    _delayBeforeShowBanner = Bounded(_delayBeforeShowBanner, 1.0f, LONGEST, 1.0f);
 }
 
 bool LevelAds::CanShowAfterLaunches() const { return _tireLauncher->LaunchesCount() >= _canShowAfterLaunchesCount; }

@@ -20,13 +20,15 @@ public:
 private:
     void Describe(Engine::Fields& field) override;
     void OnStart() override;
+    /// Holds the waits, whoever wrote them, to a second to an hour for the banner and at most an hour for the ad.
+    void BoundTimings();
     void TryShowInterstitial(std::string_view placement);
     Engine::Routine ShowLevelLoadedAd();
     Engine::Routine ShowBannerWhenAllowed();
 
     bool _showBanner = true;
     float _delayBeforePlayLevelLoadedAd = 0.1f;  // scaled seconds
-    float _delayBeforeShowBanner = 30;           // also between tries
+    float _delayBeforeShowBanner = 30;           // also between tries, so 1 at least
     int _canShowAfterLaunchesCount = 5;
 
     Engine::Ref<IGameRemote> _gameRemote;

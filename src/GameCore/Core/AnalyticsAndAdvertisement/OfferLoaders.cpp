@@ -10,6 +10,7 @@
 #include "GameModules/Gameplay/GameResourcesService/GameResourcesService.h"
 #include "GameModules/Helpers/CoroutineTemplates/CoroutineTemplate.h"
 #include "GameModules/UI/RatePopup/RatePopupController.h"
+#include "Orbenna/SdkTimings.h"
 #include "OrbennaExternals/Discord/DiscordEvents.h"
 #include "OrbennaExternals/Discord/DiscordManager.h"
 
@@ -50,6 +51,9 @@ void RateUsPopUpLoader::Describe(Fields& field) {
 
 void RateUsPopUpLoader::OnStart() {
     if (_gameRemote->Loaded()) _gameRemote->OverrideObjectWithRemoteData(_gameRemote->RateUsData(), *this);
+    // Until the prompt has shown, interstitials and the banner stay off, so its wait must end.
+    _delayBeforeShowInSeconds =
+        OrbennaSpace::SdkTimings::BoundedWait(_delayBeforeShowInSeconds, OrbennaSpace::SdkTimings::LONGEST_ON_SCREEN);
     if (!_rateUsEnabled) return;
 
     const int launches = _tireLauncher->LaunchesCount();

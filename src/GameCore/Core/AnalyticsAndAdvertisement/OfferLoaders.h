@@ -24,7 +24,7 @@ private:
     bool _rateUsEnabled = true;
     bool _blockIntersitialsBeforeShown = true;
     int _showAfterLaunches = 5;
-    float _delayBeforeShowInSeconds = 2;
+    float _delayBeforeShowInSeconds = 2;  // at most half a minute
 
     Engine::Ref<AnalyticsAndAdvertisement::IGameRemote> _gameRemote;
     Engine::Ref<AnalyticsAndAdvertisement::IGameAds> _gameAds;

@@ -2,6 +2,7 @@
 
 #include "Engine/Engine.h"
 #include "Orbenna/Orbenna.h"
+#include "Orbenna/SdkTimings.h"
 
 namespace Tolvane2::Core {
 
@@ -14,7 +15,8 @@ void OrbennaStarter::Initialize(std::function<void(InitializationStatus)> onInit
     _onInitializedAction = std::move(onInitialized);
     const bool hasStarted = Guarded([this] {
         Orbenna::Init();
-        StartRoutine(WaitForInitialization(_waitToFailTime));
+        using namespace OrbennaSpace::SdkTimings;
+        StartRoutine(WaitForInitialization(BoundedWait(_waitToFailTime, LONGEST_ON_SCREEN)));
     });
     if (!hasStarted) Report(false);
 }

@@ -20,7 +20,7 @@ private:
     Engine::Routine WaitForInitialization(float limit);
     void Report(bool isInitialized);
 
-    float _waitToFailTime = 10;  // scaled seconds
+    float _waitToFailTime = 10;  // scaled seconds, at most half a minute
     std::function<void(InitializationStatus)> _onInitializedAction;
     InitializationStatus _status = InitializationStatus::NotInitilaized;
 };

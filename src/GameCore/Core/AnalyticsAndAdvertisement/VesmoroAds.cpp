@@ -2,6 +2,7 @@
 
 #include "Engine/Engine.h"
 #include "Orbenna/Orbenna.h"
+#include "Orbenna/SdkTimings.h"
 
 namespace Tolvane2::Core::AnalyticsAndAdvertisement {
 
@@ -11,6 +12,9 @@ using OrbennaSpace::Orbenna;
 void VesmoroAds::Describe(Fields& field) { field("_delayBeforeShowInterstitial", _delayBeforeShowInterstitial); }
 
 void VesmoroAds::Construct(Ref<Kestrune::Modules::Levels::ILevelsService> levelsService) {
+    // A countdown that never ends would also keep every later interstitial away.
+    using namespace OrbennaSpace::SdkTimings;
+    _delayBeforeShowInterstitial = BoundedWait(_delayBeforeShowInterstitial, LONGEST_ON_SCREEN);
     _interstitialPlayer.emplace(
         levelsService, _delayBeforeShowInterstitial, [this] { InterstitialStarted.Raise(); },
         [this] { InterstitialEnded.Raise(); });

@@ -32,7 +32,7 @@ private:
     void OnUpdate() override;
     bool CanShowAd(std::string_view placement) const;
 
-    float _delayBeforeShowInterstitial = 5;  // seconds of countdown
+    float _delayBeforeShowInterstitial = 5;  // seconds of countdown, at most half a minute
     bool _disableAdsCheat = false;
     bool _initialized = false;
     bool _interstitialsEnabled = true;
