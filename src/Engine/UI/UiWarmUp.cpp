@@ -32,6 +32,10 @@ void UiWarmUp::OnStart() {
     }
     for (const std::shared_ptr<Sprite>& sprite : _otherSprites)
         if (sprite && !sprite->IsPacked()) _sprites.push_back(sprite);
+    // The largest take several milliseconds each: first, they are made in the frames right after the load.
+    std::ranges::stable_sort(_sprites, std::greater(), [](const std::shared_ptr<const Sprite>& sprite) {
+        return sprite->Size().x * sprite->Size().y;
+    });
 }
 
 void UiWarmUp::OnLateUpdate() {
