@@ -9,6 +9,8 @@
 #include "Engine/Render/Light.h"
 #include "Engine/Render/PostProcessVolume.h"
 #include "Engine/Render/Renderer.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/Texture.h"
 
 namespace Engine {
 namespace {
@@ -98,6 +100,9 @@ void Graphics::Draw() {
     const float scale = std::max(_renderScale * _densityFactor, 0.1f);
     const bool isWorthScaling = !_cameras.empty() && (!_device->IsSoftware() || scale < 0.7f);
     _device->BeginFrame(screenSize, isWorthScaling ? scale : 1, smoothsEdges);
+    // Sprites packed since the last frame go in before anything is drawn with the atlas.
+    for (const std::shared_ptr<Texture>& page : Sprite::AtlasPages())
+        if (!page->PendingPatches().empty()) _device->Send(*page);
     if (_cameras.empty()) _device->Clear(BLACK);
     for (const Camera* camera : _cameras) DrawCamera(*camera, camera == _cameras.front());
 

@@ -56,7 +56,10 @@ public:
         cell.Premultiply();
         for (std::size_t i = 0;; ++i) {
             const glm::ivec2 size = i == 0 ? FIRST_PAGE_SIZE : LATER_PAGE_SIZE;
-            if (i == _pages.size()) _pages.emplace_back(std::max(size.x, cell.width), std::max(size.y, cell.height));
+            if (i == _pages.size()) {
+                _pages.emplace_back(std::max(size.x, cell.width), std::max(size.y, cell.height));
+                _textures.push_back(_pages.back().texture);
+            }
             const std::optional<glm::ivec2> corner = _pages[i].Reserve(cell.width, cell.height);
             if (!corner) continue;
             Texture& texture = *_pages[i].texture;
@@ -67,10 +70,13 @@ public:
         }
     }
 
+    std::span<const std::shared_ptr<Texture>> Pages() const { return _textures; }
+
     const std::shared_ptr<Sprite> white = Sprite::Create(Bitmap(GRID, GRID, WHITE));
 
 private:
     std::vector<AtlasPage> _pages;
+    std::vector<std::shared_ptr<Texture>> _textures;  // of the pages
 };
 
 struct Sidecar {
@@ -109,6 +115,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<const Texture> texture) {
 }
 
 const Sprite& Sprite::White() { return *World::Get<SpriteAtlas>().white; }
+
+std::span<const std::shared_ptr<Texture>> Sprite::AtlasPages() { return World::Get<SpriteAtlas>().Pages(); }
 
 const TextureRegion& Sprite::Region() const {
     if (_region.texture) return _region;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "Engine/Render/Texture.h"
 
@@ -35,6 +37,10 @@ public:
     Vector4 Border() const { return _border; }
     /// The first call decodes and packs the picture: leave it until you draw. It never changes afterwards.
     const TextureRegion& Region() const;
+    bool IsPacked() const { return _region.texture != nullptr; }
+
+    /// The textures into which sprites are packed, in the order in which they were made.
+    static std::span<const std::shared_ptr<Texture>> AtlasPages();
 
 private:
     std::string _path;

@@ -34,7 +34,9 @@ public:
     Glyph(float advance, std::function<Coverage()> rasterize) : _advance(advance), _rasterize(std::move(rasterize)) {}
 
     float Advance() const { return _advance; }
+    /// The first call makes the distance field, which takes a millisecond or two.
     const Picture& GetPicture() const;
+    bool HasPicture() const { return !_rasterize; }
 
 private:
     float _advance;

@@ -7,6 +7,7 @@
 #include "Engine/UI/Joystick.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Ui.h"
+#include "Engine/UI/UiWarmUp.h"
 
 namespace Engine {
 
@@ -15,7 +16,7 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Add<Image, RawImage, FadingFill, Text>();
     types.Add<Button, Toggle, Slider, InputField, Joystick>();
     types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, LayoutElement>();
-    types.Add<DebugConsole>();
+    types.Add<DebugConsole, UiWarmUp>();
 }
 
 }

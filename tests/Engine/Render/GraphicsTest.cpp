@@ -229,14 +229,17 @@ TEST_F(GraphicsTest, PostEffectsTouchOnlyTheEdgesAndCostNothingWhenOff) {
     _graphics.SetQualityLevel(Graphics::HIGHEST_QUALITY);
 }
 
-TEST_F(GraphicsTest, AWarmUpDrawsEveryPassOnceAndShowsNothing) {
+// In software a shader is compiled again for the state of the frames after a scene's first one.
+TEST_F(GraphicsTest, AWarmUpDrawsEveryPassInTheFirstTwoFramesAndShowsNothing) {
     Spawn(R"({"prefab": "Prefabs/Daylight.json"})");
     const Bitmap without = Look().bitmap;
     const int usualCalls = _graphics.Counts().drawCalls;
 
     Spawn(R"({"name": "WarmUp", "ShaderWarmUp": {"materials": ["Materials/Flag.json"]}})");
-    EXPECT_TRUE(Look().bitmap.pixels == without.pixels);
-    EXPECT_EQ(_graphics.Counts().drawCalls, usualCalls + 3);
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_TRUE(Look().bitmap.pixels == without.pixels) << frame;
+        EXPECT_EQ(_graphics.Counts().drawCalls, usualCalls + 3) << frame;
+    }
     Look();
     EXPECT_EQ(_graphics.Counts().drawCalls, usualCalls);
 }

@@ -1,5 +1,8 @@
 #include "Engine/Render/Graphics.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/UI/Font.h"
 #include "Engine/UI/Ui.h"
+#include "Engine/UI/UiWarmUp.h"
 #include "Support/Allocations.h"
 #include "Support/Pixels.h"
 #include "Support/WorldTest.h"
@@ -70,6 +73,35 @@ TEST_F(UiPaintingTest, AScreenIsOneBatchAndACountingLabelAllocatesNothing) {
     show(1234567890);
     EXPECT_THAT(batches.Batches(), SizeIs(1));
     EXPECT_EQ(CountAllocations([&] { show(907); }), 0);
+}
+
+// A screen that opens later made each of its sprites and new letters in the frame that showed it: 20 of them stalled
+// the end screen's first frame by 25 ms.
+TEST_F(UiPaintingTest, AWarmUpMakesTheHiddenPicturesAheadOneAFrameWhileFramesAreDrawn) {
+    auto& warmUp = Spawn<UiWarmUp>(R"({"RectTransform": {}, "Canvas": {},
+        "UiWarmUp": {"roots": ["Screen"], "sprites": ["Sprites/Icons/Bolt.png"], "letters": "Q%Q"},
+        "children": [{"name": "Screen", "active": false, "RectTransform": {}, "Image": {"sprite": "Sprites/Icons/Crown.png"},
+                      "children": [{"RectTransform": {}, "Image": {"sprite": "Sprites/Icons/Gem.png"}}]}]})");
+    const std::vector<std::shared_ptr<Sprite>> sprites{LoadResource<Sprite>("Sprites/Icons/Crown.png"),
+                                                       LoadResource<Sprite>("Sprites/Icons/Gem.png"),
+                                                       LoadResource<Sprite>("Sprites/Icons/Bolt.png")};
+    const std::vector<const Glyph*> letters{World::Get<Font>().Find('Q'), World::Get<Font>().Find('%')};
+    const auto countMade = [&] {
+        return std::ranges::count_if(sprites, &Sprite::IsPacked) + std::ranges::count_if(letters, &Glyph::HasPicture) +
+               (Sprite::White().IsPacked() ? 1 : 0);
+    };
+
+    Step(10);  // without a window nothing is drawn, and nothing needs making
+    EXPECT_EQ(countMade(), 0);
+    EXPECT_TRUE(warmUp.IsWarmingUp());
+
+    Look();
+    for (int made = 1; made <= 6; ++made) {
+        Step();
+        EXPECT_EQ(countMade(), made);
+    }
+    EXPECT_FALSE(warmUp.IsWarmingUp());
+    EXPECT_FALSE(warmUp.IsEnabled());
 }
 
 }

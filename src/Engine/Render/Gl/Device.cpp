@@ -97,6 +97,8 @@ void Device::BeginFrame(glm::ivec2 screenSize, float renderScale, bool smoothsEd
         smoothsEdges ? Ensure(state.multisampledTarget, {.size = sceneSize, .samples = EDGE_SAMPLES}) : state.resolved;
 }
 
+void Device::Send(const Texture& texture) { Bind(texture); }
+
 void Device::SetView(const ViewUniforms& view) {
     Fill<ViewUniforms>(GL_UNIFORM_BUFFER, _state->viewBuffer, {&view, 1}, GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, _state->viewBuffer);

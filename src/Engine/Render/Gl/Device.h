@@ -22,6 +22,8 @@ struct ViewUniforms {
     Vector4 fog{};
 };
 
+class Texture;
+
 /// Turns draw lists into OpenGL ES 3 calls. `Graphics` makes them in the order in which they are listed here.
 class Device {
 public:
@@ -29,6 +31,9 @@ public:
     ~Device();
 
     void BeginFrame(glm::ivec2 screenSize, float renderScale, bool smoothsEdges);
+    /// Takes the texture's new pixels now. In software, changing a texture that the frame has drawn with waits for
+    /// that drawing to finish, so this is best done before anything is drawn.
+    void Send(const Texture& texture);
     void SetView(const ViewUniforms& view);
     void DrawShadowMap(std::span<DrawList::Item> casters, int size);
     /// Clears the 3D picture's depth, and its colour if one is given.
