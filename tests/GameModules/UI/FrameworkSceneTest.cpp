@@ -152,6 +152,35 @@ TEST_F(FrameworkSceneTest, AScreenSwitchedOnOrOffByOthersAnswersTheNextRequest) 
     EXPECT_FALSE(IsUp("Win")) << "switched on, it counts as shown";
 }
 
+TEST_F(FrameworkSceneTest, AScreenUnderASwitchedOffCanvasAnswersWhatItWasAskedWhenTheCanvasReturns) {
+    using NewUI::ScreenID;
+    const auto screens = Services().Resolve<NewUI::ScreensService>();
+    SceneObject& canvas = *FindObject("Canvas");
+    SceneObject& lose = At("Lose").GetSceneObject();
+    screens->ShowScreen(ScreenID::LoseUI);
+    RunFor(0.35);
+    ASSERT_TRUE(IsUp("Lose") && !IsUp("Win"));
+
+    canvas.SetActive(false);
+    Step();
+    screens->HideScreen(ScreenID::LoseUI);
+    screens->ShowScreen(ScreenID::WinUI);
+    RunFor(0.35);
+    canvas.SetActive(true);
+    RunFor(3);
+    EXPECT_FALSE(IsUp("Lose")) << "hidden while the canvas was off";
+    EXPECT_TRUE(IsUp("Win")) << "shown while the canvas was off";
+    EXPECT_FLOAT_EQ(At("Win").GetComponent<CanvasGroup>()->Alpha(), 1);
+
+    canvas.SetActive(false);
+    lose.SetActive(true);  // by other code, where the screen cannot notice
+    screens->HideScreen(ScreenID::LoseUI);
+    RunFor(0.35);
+    canvas.SetActive(true);
+    Step();
+    EXPECT_FALSE(IsUp("Lose")) << "switched on while the canvas was off, it counts as shown";
+}
+
 TEST_F(FrameworkSceneTest, TheRewardListIsEmptyEachTimeItOpens) {
     const auto config = Assets::LoadByName<GameResourcesConfig>(AssetPath::GAME_RESOURCES_CONFIG);
     At("Rewards").GetComponent<BaseUI>()->Initialize();

@@ -44,18 +44,28 @@ void ScreenUI::Init() {
 }
 
 void ScreenUI::Show() {
+    FollowOwnSwitch();
     if (_state == UIState::Shown) return;
     SetActive(true);
     Play(StartUnfadeAnimation(), [this] { _canvasGroup->SetInteractable(true); });
 }
 
 void ScreenUI::Hide() {
+    FollowOwnSwitch();
     if (std::exchange(_state, UIState::Hidden) == UIState::Hidden) return;
     Play(StartFadeAnimation(), [this] { SetActive(false); });
 }
 
+void ScreenUI::FollowOwnSwitch() {
+    const bool isSwitchedOn = GetSceneObject().IsActiveSelf();
+    if (isSwitchedOn == _isSwitchedOn) return;
+    _isSwitchedOn = isSwitchedOn;
+    _state = isSwitchedOn ? UIState::Shown : UIState::Hidden;
+}
+
 void ScreenUI::SetActive(bool isActive) {
     _state = isActive ? UIState::Shown : UIState::Hidden;
+    _isSwitchedOn = isActive;
     GetSceneObject().SetActive(isActive);
 }
 

@@ -47,9 +47,10 @@ protected:
 
 private:
     void OnStart() override;
-    // Whoever switches the object, its state follows, so that the next request is not taken for a repeat.
-    void OnEnable() override { _state = Kestrune::UI::UIState::Shown; }
-    void OnDisable() override { _state = Kestrune::UI::UIState::Hidden; }
+    /// Takes up the object's own switch if other code has flipped it since this screen last did, so that the next
+    /// request is not taken for a repeat. Only the object's own switch counts: a screen under a parent that is
+    /// switched off keeps its state, and answers a request at once, to be seen when the parent returns.
+    void FollowOwnSwitch();
     void SetActive(bool isActive);
     void Play(Engine::Tween animation, Engine::Action onComplete);
 
@@ -63,6 +64,7 @@ private:
     Kestrune::UI::UIState _state = Kestrune::UI::UIState::Hidden;
     Engine::Tween _currentAnimation;
     bool _isInitialized = false;
+    bool _isSwitchedOn = true;  // the object's own switch as this screen last set or saw it
 };
 
 /// The scene's screens by id. Asking for an id that is not registered logs an error and throws `std::out_of_range`.
