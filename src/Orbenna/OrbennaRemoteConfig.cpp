@@ -65,6 +65,11 @@ std::optional<Record> ReadAnswer(std::string_view step, std::string_view url, co
     return std::nullopt;
 }
 
+void LogIfGivenUp(std::string_view request, const HttpResponse& response, float limit) {
+    if (response.isTimedOut)
+        Log::Error("[REMOTECONFIG] Gave up the {} request after {} s without a whole answer", request, limit);
+}
+
 std::optional<int> ParseInteger(std::string_view text) {
     while (text.starts_with(' ')) text.remove_prefix(1);
     while (text.ends_with(' ')) text.remove_suffix(1);
@@ -104,7 +109,9 @@ Routine OrbennaRemoteConfig::FetchFromServer() {
     }
 
     const std::string versionUrl = GetRemoteConfigUrl();
-    const HttpResponse first = co_await HttpCall({.url = versionUrl, .bearerToken = OrbennaConfig::appToken()});
+    const HttpResponse first = co_await HttpCall(
+        {.url = versionUrl, .bearerToken = OrbennaConfig::appToken(), .timeoutSeconds = versionRequestLimit});
+    LogIfGivenUp("version", first, versionRequestLimit);
     // The query identifies the device, so it stays out of the log.
     const auto answer = ReadAnswer("1st", versionUrl.substr(0, versionUrl.find('?')), first, ParseVersionAnswer);
     if (!answer) {
@@ -114,7 +121,8 @@ Routine OrbennaRemoteConfig::FetchFromServer() {
 
     // A real server may give the document's full address; a folder of static files can give only its path.
     const std::string documentUrl = OrbennaServerManager::AddressOnServer(answer->url);
-    const HttpResponse second = co_await HttpCall({.url = documentUrl});
+    const HttpResponse second = co_await HttpCall({.url = documentUrl, .timeoutSeconds = documentRequestLimit});
+    LogIfGivenUp("document", second, documentRequestLimit);
     const auto document = ReadAnswer("2nd", documentUrl, second, ParseDocument);
     if (!document) {
         Log::Error("Problem with getting 2nd remote config from URL: {}", documentUrl);

@@ -38,6 +38,10 @@ public:
     /// The country tier or campaign keyword that last changed the ad times.
     std::string statusOfAdsTimeConfig = "default";
     bool initialized = false;
+    /// How long each of the two requests may take on the wall clock before it is given up as failed, in seconds.
+    /// Without a limit a server that takes the connection and never answers keeps the SDK from starting.
+    float versionRequestLimit = 60;
+    float documentRequestLimit = 60;
 
     static OrbennaRemoteConfig& Get();
 

@@ -153,6 +153,42 @@ TEST_F(RemoteConfigTest, AServerThatHangsHoldsUpNeitherFramesNorQuitting) {
     Restart();
 }
 
+TEST_F(RemoteConfigTest, ARequestLeftUnansweredIsGivenUpAndTheSdkStartsOnTheStoredCopy) {
+    const std::string stored = R"({"game_config": {"InvisibleIncomePerLevel": 5}})";
+    const struct {
+        const char* path;
+        const char* request;
+        const char* step;
+    } cases[] = {{VERSION_PATH, "version", "1st"}, {"/document", "document", "2nd"}};
+    for (const auto& [path, request, step] : cases) {
+        SCOPED_TRACE(request);
+        const std::string givenUp = fmt::format("[REMOTECONFIG] Gave up the {} request after 0.5 s", request);
+        const std::string problem = fmt::format("Problem with getting {} remote config", step);
+        const int givenUpBefore = CountLogged(givenUp);
+        const int problemsBefore = CountLogged(problem);
+        const std::size_t startsBefore = Contexts("app_start").size();
+        Restart();
+        Connect();
+        StoreDocument(stored);
+        Remote().versionRequestLimit = Remote().documentRequestLimit = 0.5f;
+        _server.Serve(path, {.fault = HttpServer::Fault::Hang});
+        StartSdk();
+        EXPECT_EQ(CountLogged(givenUp), givenUpBefore + 1);
+        EXPECT_EQ(CountLogged(problem), problemsBefore + 1);
+        EXPECT_EQ(Orbenna::remoteConfig().InvisibleIncomePerLevel, 5);
+        EXPECT_EQ(_data.Read(StoredDocumentName()), stored);
+        EXPECT_THAT(Contexts("app_start"), SizeIs(startsBefore + 1));
+    }
+
+    // An answer that is slow but comes within the limit is used.
+    Restart();
+    Connect();
+    Remote().documentRequestLimit = 5;
+    _server.Serve("/document", {.body = DOCUMENT, .delaySeconds = 1});
+    StartSdk();
+    EXPECT_EQ(Orbenna::remoteConfig().InvisibleIncomePerLevel, 33);
+}
+
 TEST_F(RemoteConfigTest, TheFirstTokenOfALevelIsReported) {
     StartSdk();
     for (const int level : {3, 4, 12}) Orbenna::LevelComplete(level, "");

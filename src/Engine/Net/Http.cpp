@@ -84,6 +84,7 @@ HttpResponse Exchange(const HttpRequest& request, const std::stop_token& stop, s
     curl_easy_getinfo(transfer, CURLINFO_REDIRECT_URL, &location);
 
     response.status = static_cast<int>(status);
+    response.isTimedOut = result == CURLE_OPERATION_TIMEDOUT;
     if (result != CURLE_OK)
         response.error = curl_easy_strerror(result);
     else if (status >= 400)

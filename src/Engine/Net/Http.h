@@ -23,7 +23,8 @@ struct HttpRequest {
 struct HttpResponse {
     int status = 0;  // 0 when no answer came
     std::string body{};
-    std::string error{};  // empty when the whole answer arrived and its status is no error
+    std::string error{};      // empty when the whole answer arrived and its status is no error
+    bool isTimedOut = false;  // the request's time limit ran out before the whole answer came
 
     bool IsSuccess() const { return error.empty(); }
 };

@@ -45,8 +45,11 @@ TEST_F(HttpTest, FailsOnLoopsTimeoutsAndOtherSchemes) {
         const HttpResponse response = Http::SendAndWait({.url = url});
         EXPECT_FALSE(response.IsSuccess()) << url;
         EXPECT_EQ(response.body, "") << url;
+        EXPECT_FALSE(response.isTimedOut) << url;
     }
-    EXPECT_FALSE(Http::SendAndWait({.url = _server.Url("/hang"), .timeoutSeconds = 0.05f}).IsSuccess());
+    const HttpResponse late = Http::SendAndWait({.url = _server.Url("/hang"), .timeoutSeconds = 0.05f});
+    EXPECT_FALSE(late.IsSuccess());
+    EXPECT_TRUE(late.isTimedOut);
 }
 
 TEST_F(HttpTest, EndingTheRoutineCancelsARequestThatHangs) {
