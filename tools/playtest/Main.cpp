@@ -65,6 +65,10 @@ int main(int count, char** arguments) {
         fmt::print(stderr, "playtest: {}\nusage: playtest {}\n", error.what(), Playtest::Options::USAGE);
         return EXIT_BAD_USAGE;
     }
+    if (options.host.asksForUsage) {
+        fmt::print("usage: playtest {}\n", Playtest::Options::USAGE);
+        return EXIT_SUCCESS;
+    }
     try {
         return Play(options);
     } catch (const std::exception& error) {

@@ -51,6 +51,10 @@ Options Options::Parse(std::span<const char* const> arguments) {
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view option = arguments[i];
+        if (option == "--help") {
+            options.host.asksForUsage = true;
+            return options;
+        }
         if (option == "--render") {
             options.render = true;
             continue;

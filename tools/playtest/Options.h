@@ -20,7 +20,8 @@ struct Options {
     bool render = false;
     std::filesystem::path shotsFolder;
 
-    /// Throws `std::invalid_argument` for an unknown option, or a value that is missing or malformed.
+    /// Throws `std::invalid_argument` for an unknown option, or a value that is missing or malformed. "--help" stops
+    /// the reading and sets `host.asksForUsage`.
     static Options Parse(std::span<const char* const> arguments);
 
     /// Without `seconds`: two minutes, or half an hour for each level that is asked for.
