@@ -10,6 +10,7 @@
 #include "GameModules/Core/SaveSystem/ISaveLoadSystem.h"
 
 using namespace Engine;
+namespace SaveDataIds = Kestrune::Modules::SaveLoadSystem::SaveDataIds;
 
 namespace Tolvane2::Tires {
 
@@ -47,11 +48,11 @@ void Tire::LoadStatLevels(int additionalMoneyLevels, const TireSaveData& data) {
 }
 
 void Tire::SaveStats(Ref<Kestrune::Modules::SaveLoadSystem::ISaveLoadSystem> saveLoadSystem) const {
-    TireSaveData& data = *saveLoadSystem->GetData<TireSaveData>("TireData");
+    TireSaveData& data = *saveLoadSystem->GetData<TireSaveData>(SaveDataIds::TIRE_DATA);
     data.LifeLevel = _lifeProperty->Level();
     data.MassLevel = _massProperty->Level();
     data.MoneyLevel = _incomeProperty->Level();
-    saveLoadSystem->Save<TireSaveData>("TireData");
+    saveLoadSystem->Save<TireSaveData>(SaveDataIds::TIRE_DATA);
 }
 
 void Tire::Die() {

@@ -10,13 +10,16 @@
 #include "GameCore/Tire/Sounds/TireSounds.h"
 #include "GameCore/Tire/Tire.h"
 #include "GameCore/Tire/Visual/ContactShadow.h"
+#include "GameCore/Tire/Visual/FakeTireRotating.h"
+#include "GameCore/Tire/Visual/FakeTireShaking.h"
 #include "GameCore/Tire/Visual/TireCameraPoint.h"
 #include "GameCore/Tire/Visual/TireCameraShaking.h"
-#include "GameCore/Tire/Visual/TireMeshMotion.h"
-#include "GameCore/Tire/Visual/TireRimEffects.h"
+#include "GameCore/Tire/Visual/TireFreezeRimColor.h"
+#include "GameCore/Tire/Visual/TireGlowColor.h"
 #include "GameCore/Tire/Visual/TireUpgradeVisual.h"
 #include "GameCore/Tire/Visual/TireVFX.h"
 #include "GameCore/Tire/Visual/TireVisual.h"
+#include "GameCore/Tire/Visual/UprightTireFace.h"
 
 namespace Tolvane2::Tires {
 

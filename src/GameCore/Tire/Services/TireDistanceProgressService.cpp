@@ -7,6 +7,7 @@
 #include "GameModules/Core/SaveSystem/ISaveLoadSystem.h"
 
 using namespace Engine;
+namespace SaveDataIds = Kestrune::Modules::SaveLoadSystem::SaveDataIds;
 
 namespace Tolvane2::Tires {
 
@@ -18,7 +19,7 @@ void TireDistanceProgressService::Construct(Ref<Kestrune::Modules::SaveLoadSyste
 }
 
 float TireDistanceProgressService::MaxNormalizedReachedPoint() const {
-    return _saveLoadSystem->GetData<TireSaveData>("TireData")->MaxNormalizedChunkProgress;
+    return _saveLoadSystem->GetData<TireSaveData>(SaveDataIds::TIRE_DATA)->MaxNormalizedChunkProgress;
 }
 
 float TireDistanceProgressService::GetCurrentNormalizedProgress() const {
@@ -28,8 +29,8 @@ float TireDistanceProgressService::GetCurrentNormalizedProgress() const {
 
 void TireDistanceProgressService::SaveMaxNormalizedProgress(float progress) {
     _currentMaxNormalizedProgress = progress;
-    _saveLoadSystem->GetData<TireSaveData>("TireData")->MaxNormalizedChunkProgress = progress;
-    _saveLoadSystem->Save<TireSaveData>("TireData");
+    _saveLoadSystem->GetData<TireSaveData>(SaveDataIds::TIRE_DATA)->MaxNormalizedChunkProgress = progress;
+    _saveLoadSystem->Save<TireSaveData>(SaveDataIds::TIRE_DATA);
     MaxNormalizedPointChanged.Raise(progress);
 }
 

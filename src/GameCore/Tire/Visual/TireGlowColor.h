@@ -7,20 +7,6 @@ namespace Tolvane2::Tires {
 
 class Tire;
 
-/// Fades the tire's rim light out while it is frozen. Enabled only during a change.
-class TireFreezeRimColor final : public Engine::Component {
-    void Describe(Engine::Fields& field) override;
-    void OnStart() override;
-    void OnUpdate() override;
-    float TargetRim() const;
-
-    Engine::Ref<Tire> _tire;
-    float _freezedRim = 1.6f;
-    float _changeSpeed = 2;  // per second
-    float _currentRim = 0;
-    float _unfreezedRim = 0;
-};
-
 /// Heats the tire's rim light up while it is fast, and cools it quickly when it is not.
 class TireGlowColor final : public Engine::Component {
     void Describe(Engine::Fields& field) override;

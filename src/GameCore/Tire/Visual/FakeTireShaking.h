@@ -3,18 +3,9 @@
 #include "Engine/Math/Math.h"
 #include "Engine/Scene/Component.h"
 
-/// Three nested layers of motion between the tire's body and its tread. None of them touches the physics.
 namespace Tolvane2::Tires {
 
 class Tire;
-
-/// Takes the body's own spin out of the model below it, so that the face stays upright while the tire turns and leans.
-class UprightTireFace final : public Engine::Component {
-    void Describe(Engine::Fields& field) override;
-    void OnLateUpdate() override;
-
-    Engine::Ref<Tire> _tire;
-};
 
 /// Swings the model aside after a loss of speed or a landing, and a little at top speed.
 class FakeTireShaking final : public Engine::Component {
@@ -37,21 +28,6 @@ class FakeTireShaking final : public Engine::Component {
     float _currentAccumulatedDifference = 0;
     float _targetAccumulatedDifference = 0;
     float _previousFrameVelocityMagnitude = 0;
-};
-
-/// Spins the tread with the tire's speed: slower than true rolling, which would strobe.
-class FakeTireRotating final : public Engine::Component {
-public:
-    static constexpr float MAX_ANGLE = 360;
-
-private:
-    void Describe(Engine::Fields& field) override;
-    void OnStart() override;
-    void OnUpdate() override;
-
-    Engine::Ref<Tire> _tire;
-    float _rotationMultiplierSpeed = 10;  // degrees per metre
-    float _xRotation = 0;
 };
 
 }

@@ -1,4 +1,4 @@
-#include "GameCore/Tire/Visual/TireMeshMotion.h"
+#include "GameCore/Tire/Visual/FakeTireShaking.h"
 
 #include "Engine/Engine.h"
 #include "GameCore/Tire/Tire.h"
@@ -6,18 +6,6 @@
 using namespace Engine;
 
 namespace Tolvane2::Tires {
-
-void UprightTireFace::Describe(Fields& field) { field("_tire", _tire); }
-
-void UprightTireFace::OnLateUpdate() {
-    // A tire on its side has no upright, so a dead one keeps the turn that it died with.
-    if (_tire->IsFrozen()) {
-        GetTransform().SetLocalRotation(Quaternion());
-    } else if (_tire->IsAlive()) {
-        const Vector3 up = _tire->GetTransform().InverseTransformDirection(UP);
-        GetTransform().SetLocalRotation(AngleAxis(std::atan2(up.z, up.y) * RAD_TO_DEG, RIGHT));
-    }
-}
 
 void FakeTireShaking::Describe(Fields& field) {
     field("_tire", _tire);
@@ -60,21 +48,6 @@ void FakeTireShaking::Accumulate(float difference) {
 void FakeTireShaking::Reset() {
     _velocity = _currentAccumulatedDifference = _targetAccumulatedDifference = _previousFrameVelocityMagnitude = 0;
     GetTransform().SetLocalRotation(Quaternion());
-}
-
-void FakeTireRotating::Describe(Fields& field) {
-    field("_tire", _tire);
-    field("_rotationMultiplierSpeed", _rotationMultiplierSpeed);
-}
-
-void FakeTireRotating::OnStart() {
-    _tire->Teleported.Add(this, [this] { _xRotation = 0; });
-}
-
-void FakeTireRotating::OnUpdate() {
-    const float metres = _tire->Movement()->VelocityMagnitude() * Time::DeltaTime();
-    _xRotation = Repeat(_xRotation + metres * _rotationMultiplierSpeed, MAX_ANGLE);
-    GetTransform().SetLocalEulerAngles(RIGHT * _xRotation);
 }
 
 }
