@@ -19,7 +19,8 @@ void CrossPromoAdsData::Describe(Fields& field) {
 
 void CrossPromoAdsData::BoundTimings() {
     using namespace OrbennaSpace::SdkTimings;
-    // Without a second between two banners, one would be loaded in every frame.
+    // Without a second between two banners, one would be loaded in every frame. A document that asks for 1 s gets it:
+    // the banner then turns over every second, and each turn sends its start and shown events.
     bannerRefreshRate = Bounded(bannerRefreshRate, 1, LONGEST_PACE, CrossPromoAdsData().bannerRefreshRate);
     // 0 or less puts a playable into every ad.
     playableInterval = Bounded(playableInterval, 0, MOST_ADS_BETWEEN_PLAYABLES, 0);

@@ -14,6 +14,11 @@ namespace Kestrune::OrbennaExternals::CrossPromoAds {
 /// Shows pages from the cache in a web view at the bottom of the screen, and turns their life into events. The web
 /// view exists from the first open until `Close`, the page's exit message or a failure.
 ///
+/// A page that fails to load closes the web view: a page that is not there never sends its exit message, so it would
+/// cover the game for good, and a full-screen ad would keep the game frozen. So the banner sends its close event, and
+/// a full-screen ad ends and calls back. The margins follow the window's height as it is resized, not only the height
+/// that it had at start.
+///
 /// A page's address is "file://", the cache folder with each of its names percent-encoded (the folder is the player's
 /// and may hold blanks, #, ? or %), then the page path as it is given, with its blanks as %20.
 class WebViewPlayer final : public Engine::Component {
