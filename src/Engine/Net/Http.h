@@ -24,7 +24,7 @@ struct HttpResponse {
     int status = 0;  // 0 when no answer came
     std::string body{};
     std::string error{};      // empty when the whole answer arrived and its status is no error
-    bool isTimedOut = false;  // the request's time limit ran out before the whole answer came
+    bool isTimedOut = false;  // a time limit ran out first: the request's own, or the one on connecting
 
     bool IsSuccess() const { return error.empty(); }
 };
