@@ -13,7 +13,7 @@ inline std::string ConvertToUnderscoreFormat(std::string_view text) { return Joi
 
 /// `storeUrl`, which already has a query, with what credits an install to a module of this game and to one creative.
 /// The house ads and the cross-promotion both build their links here, so the product and creative names are
-/// percent-encoded in both: a blank, & or # in a file name would otherwise cut the query short.
+/// percent-encoded in both: a blank, & or # in a name would otherwise break the link or cut its query short.
 std::string AttributedStoreUrl(std::string_view storeUrl, std::string_view module, std::string_view creative);
 
 }

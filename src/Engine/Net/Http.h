@@ -24,7 +24,7 @@ struct HttpResponse {
     int status = 0;  // 0 when no answer came
     std::string body{};
     std::string error{};      // empty when the whole answer arrived and its status is no error
-    bool isTimedOut = false;  // a time limit ran out first: the request's own, or the one on connecting
+    bool isTimedOut = false;  // a limit ran out first: the request's own, or the transport's on connecting (5 min)
 
     bool IsSuccess() const { return error.empty(); }
 };

@@ -8,8 +8,9 @@ namespace Kestrune::OrbennaExternals::CrossPromoAds {
 
 /// House interstitials and rewarded ads, one at a time. The game is frozen and mute from the start of the page until
 /// it closes. Every show ends in its callback, also one that cannot go on; the reward is earned once the page has
-/// loaded. A close gives back the volume and the larger of the earlier time scale and 1, so an ad ends a pause or slow
-/// motion; only a close after the page failed gives back the exact earlier scale, since nothing was shown.
+/// loaded. A close gives back the volume and the larger of the earlier time scale and 1, so an ad that the player
+/// closes ends a pause or slow motion; a close forced by a failure (the page did not load, or the web view died) gives
+/// back the exact earlier scale.
 class CrossPromoAdsFullscreen final : public HouseAd {
 public:
     void Initialize(Engine::Ref<CrossPromoAdsItemsDatabase> itemsDatabase,

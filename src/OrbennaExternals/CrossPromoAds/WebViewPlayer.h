@@ -15,7 +15,7 @@ namespace Kestrune::OrbennaExternals::CrossPromoAds {
 /// view exists from the first open until `Close`, the page's exit message or a failure.
 ///
 /// A page that fails to load closes the web view: a page that is not there never sends its exit message, so it would
-/// cover the game for good, and a full-screen ad would keep the game frozen. So the banner sends its close event, and
+/// stay on screen for good, and a full-screen ad would keep the game frozen. So the banner sends its close event, and
 /// a full-screen ad ends and calls back. The margins follow the window's height as it is resized, not only the height
 /// that it had at start.
 ///

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engine/Math/Math.h"
 #include "Engine/Scene/Component.h"
 
 namespace Tolvane2::Tires {
